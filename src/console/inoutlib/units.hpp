@@ -1,0 +1,110 @@
+#pragma once
+// The unit table: every line of text the program reads or writes goes through
+// a numbered unit (5 keyboard, 6 console, 15 command file, 11/21/22 catalogue
+// and Si-Sh files, ...). Tests bind in-memory channels to 5 and 6.
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace units {
+
+inline constexpr int keyboard = 5;
+inline constexpr int console = 6;
+inline constexpr int commandfile = 15;
+
+// One sequential text channel behind a unit.
+class Channel {
+ public:
+  virtual ~Channel() = default;
+  // The next line without its line end; nullopt at end of input or on error.
+  virtual std::optional<std::string> readline() = 0;
+  // Raw text, no line end added; false when it could not be written.
+  virtual bool write(std::string_view text) = 0;
+  virtual bool flush() = 0;
+  // Flushes and releases; false when anything written was lost.
+  virtual bool close() = 0;
+};
+
+// A C stream: files opened by name, or the process's standard streams.
+class FileChannel : public Channel {
+ public:
+  FileChannel(std::FILE* f, bool owned);
+  ~FileChannel() override;
+  std::optional<std::string> readline() override;
+  bool write(std::string_view text) override;
+  bool flush() override;
+  bool close() override;
+
+ private:
+  std::FILE* f_;
+  bool owned_;
+  bool failed_ = false;
+  char* buf_ = nullptr;
+  size_t cap_ = 0;
+};
+
+// Scripted input lines and captured output, for tests and the benchmark.
+class StringChannel : public Channel {
+ public:
+  StringChannel() = default;
+  explicit StringChannel(std::string_view input);  // split at '\n'
+  std::optional<std::string> readline() override;
+  bool write(std::string_view text) override;
+  bool flush() override { return true; }
+  bool close() override { return true; }
+  void add_input(std::string_view lines);
+  std::string& output() { return out_; }
+  // A run that writes more than this ends (status -1): a loop that never
+  // reads cannot fill a test's memory.
+  void limit(size_t bytes) { limit_ = bytes; }
+
+ private:
+  std::deque<std::string> in_;
+  std::string out_;
+  size_t limit_ = 0;
+};
+
+enum class Mode { read, write, append };
+
+// Binds a channel to a unit, replacing (and closing) what was there.
+void bind(int unit, std::shared_ptr<Channel> ch, std::string name = "");
+// Opens a file by name on a unit; false when the system refuses it.
+bool open(int unit, const std::string& path, Mode mode);
+bool isopen(int unit);
+// The name the unit was opened or bound with ("" when not open).
+std::string name(int unit);
+
+// One line from the unit, one trailing CR removed. The console is flushed
+// first so that the question is on screen. nullopt at end of input, on a
+// read error, or when nothing is open on the unit.
+std::optional<std::string> read(int unit);
+// Writes the text and a line end; false when it was not written.
+bool write(int unit, std::string_view line);
+// Writes the text with no line end (a prompt that waits on its own line end).
+bool writeraw(int unit, std::string_view text);
+bool flush(int unit);
+// False when the unit was not open or anything written to it since it was
+// opened was lost (a failed write, flush or close).
+bool close(int unit);
+// Whether every write to the unit since it was opened succeeded.
+bool ok(int unit);
+// Flushes and closes every unit, the standard ones included: the last act of
+// a run, so that no written record is lost.
+void closeall();
+// Forgets every unit without closing the standard streams: test reset.
+void reset();
+// Binds 5 and 6 to the process's standard input and output.
+void bindstandard();
+
+}  // namespace units
+
+// Ending the run: thrown by endrun, caught only by main and the test harness,
+// which close every unit. Status 0 after quit, 1 after a stop, 2 after end of
+// input.
+struct RunEnd {
+  int status;
+};
+[[noreturn]] void endrun(int status);

@@ -1,0 +1,68 @@
+#include "console/inoutlib/units.hpp"
+
+#include "console/inoutlib/iocom.hpp"
+#include "support/harness.hpp"
+
+namespace {
+
+class UnitsTest : public ConsoleTest {};
+
+TEST_F(UnitsTest, ReadStripsOneTrailingCarriageReturn) {
+  keyboard("abc\r\nd\r\r\n\n");
+  EXPECT_EQ(units::read(5), "abc");
+  EXPECT_EQ(units::read(5), "d\r");
+  EXPECT_EQ(units::read(5), "");
+  EXPECT_EQ(units::read(5), std::nullopt);
+}
+
+TEST_F(UnitsTest, FileRoundTripAndNames) {
+  ASSERT_TRUE(units::open(21, "out.txt", units::Mode::write));
+  EXPECT_EQ(units::name(21), "out.txt");
+  EXPECT_TRUE(units::write(21, "line 1"));
+  EXPECT_TRUE(units::write(21, "line 2\r"));
+  EXPECT_TRUE(units::close(21));
+  EXPECT_FALSE(units::isopen(21));
+  ASSERT_TRUE(units::open(11, "out.txt", units::Mode::read));
+  EXPECT_EQ(units::read(11), "line 1");
+  EXPECT_EQ(units::read(11), "line 2");
+  EXPECT_EQ(units::read(11), std::nullopt);
+  EXPECT_TRUE(units::close(11));
+  EXPECT_EQ(read_file("out.txt"), "line 1\nline 2\r\n");
+}
+
+TEST_F(UnitsTest, OpeningAMissingFileFails) {
+  EXPECT_FALSE(units::open(11, "no-such-file", units::Mode::read));
+  EXPECT_FALSE(units::isopen(11));
+  EXPECT_EQ(units::read(11), std::nullopt);
+  EXPECT_FALSE(units::write(21, "nothing open"));
+  EXPECT_FALSE(units::close(21));
+}
+
+TEST_F(UnitsTest, AFullDiskIsReportedAtTheLatestOnClose) {
+  ASSERT_TRUE(units::open(21, "/dev/full", units::Mode::write));
+  units::write(21, "lost");
+  EXPECT_FALSE(units::close(21));
+}
+
+TEST_F(UnitsTest, EndOfKeyboardEndsTheRunWithStatusTwo) {
+  auto status = run([] { readanswer(); });
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(output(), " END OF STANDARD INPUT\n ===> STOPPING EXECUTION\n");
+}
+
+TEST_F(UnitsTest, EndOfCommandFileHandsBackToTheKeyboard) {
+  write_file("cmd.txt", "1\n");
+  ASSERT_TRUE(units::open(15, "cmd.txt", units::Mode::read));
+  iocom.isiunit = 15;
+  iocom.lcomfile = true;
+  iocom.lwito[1] = false;
+  keyboard("2\n");
+  EXPECT_EQ(readanswer(), "1");
+  EXPECT_EQ(readanswer(), std::nullopt);
+  EXPECT_EQ(iocom.isiunit, 5);
+  EXPECT_FALSE(iocom.lcomfile);
+  EXPECT_TRUE(iocom.lwito[1]);
+  EXPECT_EQ(readanswer(), "2");
+}
+
+}  // namespace
