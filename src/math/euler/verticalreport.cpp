@@ -1,0 +1,3 @@
+#include "math/euler/verticalreport.hpp"
+
+void verticalreport(int, float, float, bool) {}
