@@ -118,6 +118,7 @@ std::string name(int unit) {
 
 std::optional<std::string> read(int unit) {
   if (Entry* c = find(console)) c->ch->flush();
+  if (unit == keyboard && before_keyboard) before_keyboard();
   Entry* e = find(unit);
   if (!e) return std::nullopt;
   auto line = e->ch->readline();

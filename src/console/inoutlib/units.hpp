@@ -77,6 +77,10 @@ bool isopen(int unit);
 // The name the unit was opened or bound with ("" when not open).
 std::string name(int unit);
 
+// Called by read before it waits on the keyboard: the plot window puts on
+// screen what it has drawn but not shown yet. nullptr when no window is open.
+inline void (*before_keyboard)() = nullptr;
+
 // One line from the unit, one trailing CR removed. The console is flushed
 // first so that the question is on screen. nullopt at end of input, on a
 // read error, or when nothing is open on the unit.
