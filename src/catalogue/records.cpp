@@ -1,0 +1,370 @@
+#include "catalogue/records.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include "catalogue/fpsblk.hpp"
+#include "console/conversion/fixedcol.hpp"
+#include "console/conversion/fixedwidth.hpp"
+#include "console/conversion/safeint.hpp"
+#include "console/headtail/reports.hpp"
+#include "console/inoutlib/iocom.hpp"
+#include "console/inoutlib/units.hpp"
+#include "math/bounds.hpp"
+
+namespace {
+
+// The hemisphere warnings belong to the catalogue reader's dialog.
+constexpr std::string_view rname = "fpsreadex1 ", rvers = " 1.0", rdate = "01-06-2010";
+
+bool numberchar(char c) {
+  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ' ' || c == 'e' || c == 'E' ||
+         c == 'd' || c == 'D';
+}
+
+// Reads the fields of one record in order; the first that fails is described
+// in err and every later read is skipped.
+class Fields {
+ public:
+  Fields(std::string_view line, recerror& err) : line_(line), err_(err) {}
+
+  void integer(const char* name, int first, int last, int& v) {
+    if (failed_) return;
+    std::int32_t x = 0;
+    if (fixedcol::readint(line_, first, last - first + 1, x))
+      v = x;
+    else
+      fail(name, first, last, true);
+  }
+  void real(const char* name, int first, int last, int decimals, float& v) {
+    if (failed_) return;
+    if (!fixedcol::readreal(line_, first, last - first + 1, decimals, v)) fail(name, first, last, false);
+  }
+  // An integer column stored as a real (the HASH angles and RMS values).
+  void integer(const char* name, int first, int last, float& v) {
+    if (failed_) return;
+    int x = 0;
+    integer(name, first, last, x);
+    if (!failed_) v = static_cast<float>(x);
+  }
+  void letter(int col, char& c) {
+    if (failed_) return;
+    c = col <= static_cast<int>(line_.size()) ? line_[col - 1] : ' ';
+  }
+  bool ok() const { return !failed_; }
+
+ private:
+  void fail(const char* name, int first, int last, bool isint) {
+    failed_ = true;
+    err_.field = name;
+    err_.first = first;
+    err_.last = last;
+    fixedcol::readtext(line_, first, last - first + 1, err_.text);
+    bool chars = true, point = false;
+    for (char c : err_.text) {
+      if (!numberchar(c)) chars = false;
+      if (c == '.') point = true;
+    }
+    if (!chars)
+      err_.reason = "a character that cannot belong to a number";
+    else if (isint && point)
+      err_.reason = "a decimal point in an integer field";
+    else
+      err_.reason = "not a number, or beyond the range of the field";
+  }
+
+  std::string_view line_;
+  recerror& err_;
+  bool failed_ = false;
+};
+
+void valueline(std::string_view label, float v) {
+  std::string s = " ";
+  s += label;
+  s += ' ';
+  fw::fixed(s, v, 12, 3);
+  units::write(iocom.isounit, s);
+}
+
+void letterline(std::string_view label, char c) {
+  std::string s = " ";
+  s += label;
+  s += ' ';
+  s += c;
+  units::write(iocom.isounit, s);
+}
+
+// The frame that asks for a wrong hemisphere or direction letter to be corrected.
+void letterwarning(float latdeg, float latmin, char hemis, float longdeg, float longmin, char dir,
+                   bool latitude) {
+  warninghead(rname, rvers, rdate);
+  valueline("latitude  degrees   =", latdeg);
+  valueline("latitude  minutes   =", latmin);
+  letterline("latitude hemisphere =", hemis);
+  valueline("longitude degrees   =", longdeg);
+  valueline("longitude minutes   =", longmin);
+  letterline("longitude direction =", dir);
+  const int u = iocom.isounit;
+  units::write(u, " ---------------------------");
+  if (latitude) {
+    units::write(u, " latitude hemisphere");
+    units::write(u, " should be S or blank");
+    units::write(u, " => LATITUDE NEEDS TO BE CORRECTED");
+    units::write(u, " => Assuming = North");
+  } else {
+    units::write(u, " longitude direction");
+    units::write(u, " should be E or blank");
+    units::write(u, " => LONGITUDE NEEDS TO BE CORRECTED");
+    units::write(u, " => Assuming = East");
+  }
+  warningtail00();
+}
+
+std::size_t slot(std::string_view routine, int k) {
+  if (k < 1 || k > nfpsmax) mathbounds::outside(routine, k, nfpsmax);
+  return static_cast<std::size_t>(k - 1);
+}
+
+void blanks(std::string& s, int n) {
+  s.append(static_cast<std::size_t>(n), ' ');
+}
+
+void letter(std::string& s, char c) {
+  s.push_back(c == '\0' ? ' ' : c);
+}
+
+// The nearest integer, halves away from zero; asterisks when there is none.
+void nint(std::string& s, float v, int w) {
+  if (auto n = safeint::nint(v))
+    fw::integer(s, *n, w);
+  else
+    s.append(static_cast<std::size_t>(w), '*');
+}
+
+// FPFIT degrees and minutes of an angle: the whole degrees truncated, the
+// rest in minutes.
+void degmin(std::string& s, float v, int wdeg, char sign) {
+  float a = std::fabs(v);
+  float whole = std::trunc(a);
+  float minutes = (a - whole) * 60.0f;
+  if (auto d = safeint::trunc(a))
+    fw::integer(s, *d, wdeg);
+  else
+    s.append(static_cast<std::size_t>(wdeg), '*');
+  s.push_back(sign);
+  fw::fixed(s, minutes, 5, 2);
+}
+
+}  // namespace
+
+recread parsefpfit(std::string_view line, int k, recerror& err) {
+  auto& b = fpsblk;
+  const auto i = slot("parsefpfit", k);
+  float latdeg = 0, latmin = 0, longdeg = 0, longmin = 0;
+  char hemis = ' ', dir = ' ';
+  Fields f(line, err);
+  f.integer("Year", 1, 4, b.iyear1[i]);
+  f.integer("Month", 5, 6, b.imonth1[i]);
+  f.integer("Day", 7, 8, b.iday1[i]);
+  f.integer("Hour", 10, 11, b.ihour1[i]);
+  f.integer("mn", 12, 13, b.imn1[i]);
+  f.real("seconds", 14, 19, 2, b.sec1[i]);
+  f.real("latitude degrees", 20, 22, 0, latdeg);
+  f.letter(23, hemis);
+  f.real("latitude(')", 24, 28, 2, latmin);
+  f.real("longitude degrees", 29, 32, 0, longdeg);
+  f.letter(33, dir);
+  f.real("longitude(')", 34, 38, 2, longmin);
+  f.real("depth", 39, 45, 2, b.depth1[i]);
+  f.real("magn", 48, 52, 2, b.rmag1[i]);
+  f.integer("#PS", 53, 55, b.isp1[i]);
+  f.real("azgap", 56, 59, 0, b.azgap1[i]);
+  f.real("dist", 60, 64, 1, b.dnst1[i]);
+  f.real("RMStt", 65, 69, 2, b.rmstt[i]);
+  f.real("Eh", 70, 74, 1, b.exy1[i]);
+  f.real("Ev", 75, 79, 1, b.ez1[i]);
+  f.letter(82, b.cmtyp1[i]);
+  f.real("Dip_dir", 84, 86, 0, b.strike1[0][i]);
+  f.real("Dip", 88, 89, 0, b.dip1[0][i]);
+  f.real("Rake", 90, 93, 0, b.rake1[0][i]);
+  f.real("misfit1", 96, 99, 2, b.qual1[i]);
+  f.integer("#picks", 101, 103, b.ipick1[i]);
+  f.real("misfit2", 105, 109, 2, b.qual2[i]);
+  f.real("stndist", 111, 114, 2, b.qual3[i]);
+  f.real("ratio_p", 116, 119, 2, b.ratio1[i]);
+  f.real("Estrike", 122, 123, 0, b.estrike1[i]);
+  f.real("Edip", 125, 126, 0, b.edip1[i]);
+  f.real("Erake", 128, 129, 0, b.erake1[i]);
+  f.letter(130, b.cflag1[i]);
+  f.letter(131, b.cflag2[i]);
+  f.integer("ID", 132, 141, b.id1[i]);
+  if (!f.ok()) return recread::error;
+
+  // The sign comes after the sum: degrees -12 and 30 minutes give -11.5.
+  float lat = latdeg + latmin / 60.0f;
+  if (hemis == 'S') {
+    lat = -lat;
+  } else if (hemis != ' ') {
+    letterwarning(latdeg, latmin, hemis, longdeg, longmin, dir, true);
+  }
+  float lon = longdeg + longmin / 60.0f;
+  if (dir == ' ') {
+    lon = -lon;
+  } else if (dir != 'E') {
+    letterwarning(latdeg, latmin, hemis, longdeg, longmin, dir, false);
+  }
+  b.rlat1[i] = lat;
+  b.rlong1[i] = lon;
+  // The file holds the dip direction; the store the strike, unwrapped.
+  b.strike1[0][i] -= 90.0f;
+  return recread::ok;
+}
+
+recread parsehash(std::string_view line, int k, recerror& err) {
+  auto& b = fpsblk;
+  const auto i = slot("parsehash", k);
+  Fields f(line, err);
+  f.integer("Year", 1, 4, b.iyear1[i]);
+  f.integer("Month", 6, 7, b.imonth1[i]);
+  f.integer("Day", 9, 10, b.iday1[i]);
+  f.integer("Hour", 12, 13, b.ihour1[i]);
+  f.integer("mn", 15, 16, b.imn1[i]);
+  f.real("seconds", 18, 23, 3, b.sec1[i]);
+  f.integer("ID", 25, 32, b.id1[i]);
+  f.real("latitude", 34, 42, 5, b.rlat1[i]);
+  f.real("longitude", 44, 53, 5, b.rlong1[i]);
+  f.real("depth", 55, 61, 3, b.depth1[i]);
+  f.real("magn", 63, 68, 3, b.rmag1[i]);
+  f.integer("Strike", 70, 73, b.strike1[0][i]);
+  f.integer("Dip", 75, 77, b.dip1[0][i]);
+  f.integer("Rake", 79, 82, b.rake1[0][i]);
+  f.integer("RMS_p1", 84, 86, b.qual1[i]);
+  f.integer("RMS_p2", 88, 90, b.qual2[i]);
+  f.integer("#_P", 92, 95, b.ipick1[i]);
+  f.real("misfit_P", 97, 101, 2, b.qual3[i]);
+  f.integer("#_S/P", 103, 106, b.ipick2[i]);
+  f.real("misfit_S/P", 108, 112, 2, b.ratio1[i]);
+  f.letter(114, b.cflag1[i]);
+  return f.ok() ? recread::ok : recread::error;
+}
+
+recread readfpfit(int unit, int k, recerror& err) {
+  auto line = units::read(unit);
+  if (!line) return recread::eof;
+  return parsefpfit(*line, k, err);
+}
+
+recread readhash(int unit, int k, recerror& err) {
+  auto line = units::read(unit);
+  if (!line) return recread::eof;
+  return parsehash(*line, k, err);
+}
+
+void formatfpfit(int k, std::string& s) {
+  const auto& b = fpsblk;
+  const auto i = slot("formatfpfit", k);
+  s.clear();
+  fw::integer(s, b.iyear1[i], 4);
+  fw::integer(s, b.imonth1[i], 2, 2);
+  fw::integer(s, b.iday1[i], 2, 2);
+  blanks(s, 1);
+  fw::integer(s, b.ihour1[i], 2, 2);
+  fw::integer(s, b.imn1[i], 2, 2);
+  fw::fixed(s, b.sec1[i], 6, 2);
+  degmin(s, b.rlat1[i], 3, b.rlat1[i] < 0 ? 'S' : ' ');
+  degmin(s, b.rlong1[i], 4, b.rlong1[i] < 0 ? ' ' : 'E');
+  fw::fixed(s, b.depth1[i], 7, 2);
+  blanks(s, 2);
+  fw::fixed(s, b.rmag1[i], 5, 2);
+  fw::integer(s, b.isp1[i], 3);
+  nint(s, b.azgap1[i], 4);
+  fw::fixed(s, b.dnst1[i], 5, 1);
+  fw::fixed(s, b.rmstt[i], 5, 2);
+  fw::fixed(s, b.exy1[i], 5, 1);
+  fw::fixed(s, b.ez1[i], 5, 1);
+  blanks(s, 2);
+  letter(s, b.cmtyp1[i]);
+  blanks(s, 1);
+  nint(s, b.strike1[0][i] + 90.0f, 3);
+  blanks(s, 1);
+  nint(s, b.dip1[0][i], 2);
+  nint(s, b.rake1[0][i], 4);
+  blanks(s, 2);
+  fw::fixed(s, b.qual1[i], 4, 2);
+  blanks(s, 1);
+  fw::integer(s, b.ipick1[i], 3);
+  blanks(s, 1);
+  fw::fixed(s, b.qual2[i], 5, 2);
+  blanks(s, 1);
+  fw::fixed(s, b.qual3[i], 4, 2);
+  blanks(s, 1);
+  fw::fixed(s, b.ratio1[i], 4, 2);
+  blanks(s, 2);
+  nint(s, b.estrike1[i], 2);
+  blanks(s, 1);
+  nint(s, b.edip1[i], 2);
+  blanks(s, 1);
+  nint(s, b.erake1[i], 2);
+  letter(s, b.cflag1[i]);
+  letter(s, b.cflag2[i]);
+  fw::integer(s, b.id1[i], 10);
+}
+
+void formathash(int k, std::string& s) {
+  const auto& b = fpsblk;
+  const auto i = slot("formathash", k);
+  s.clear();
+  fw::integer(s, b.iyear1[i], 4);
+  blanks(s, 1);
+  fw::integer(s, b.imonth1[i], 2);
+  blanks(s, 1);
+  fw::integer(s, b.iday1[i], 2);
+  blanks(s, 1);
+  fw::integer(s, b.ihour1[i], 2);
+  blanks(s, 1);
+  fw::integer(s, b.imn1[i], 2);
+  blanks(s, 1);
+  fw::fixed(s, b.sec1[i], 6, 3);
+  blanks(s, 1);
+  fw::integer(s, b.id1[i], 8);
+  blanks(s, 1);
+  fw::fixed(s, b.rlat1[i], 9, 5);
+  blanks(s, 1);
+  fw::fixed(s, b.rlong1[i], 10, 5);
+  blanks(s, 1);
+  fw::fixed(s, b.depth1[i], 7, 3);
+  blanks(s, 1);
+  fw::fixed(s, b.rmag1[i], 6, 3);
+  blanks(s, 1);
+  nint(s, b.strike1[0][i], 4);
+  blanks(s, 1);
+  nint(s, b.dip1[0][i], 3);
+  blanks(s, 1);
+  nint(s, b.rake1[0][i], 4);
+  blanks(s, 1);
+  nint(s, b.qual1[i], 3);
+  blanks(s, 1);
+  nint(s, b.qual2[i], 3);
+  blanks(s, 1);
+  fw::integer(s, b.ipick1[i], 4);
+  blanks(s, 1);
+  fw::fixed(s, b.qual3[i], 5, 2);
+  blanks(s, 1);
+  fw::integer(s, b.ipick2[i], 4);
+  blanks(s, 1);
+  fw::fixed(s, b.ratio1[i], 5, 2);
+  blanks(s, 1);
+  letter(s, b.cflag1[i]);
+}
+
+bool writefpfit(int unit, int k) {
+  static std::string line;
+  formatfpfit(k, line);
+  return units::write(unit, line);
+}
+
+bool writehash(int unit, int k) {
+  static std::string line;
+  formathash(k, line);
+  return units::write(unit, line);
+}
