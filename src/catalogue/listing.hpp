@@ -1,0 +1,19 @@
+#pragma once
+// The catalogue listing "EXTRACTED DATA": one row per stored mechanism with
+// its date, latitude and longitude in whole degrees, and its event ID.
+#include <string>
+#include <string_view>
+
+// The identity a caller passes to its menu header and warning frame.
+struct routineid {
+  std::string_view name, version, date;
+};
+
+// The writer's copy: only a warning when there is no catalogue to list.
+void fpslistwriter(const routineid& id);
+// The main program's copy: main-menu header, the last column headed "label",
+// and the box drawn around the warning when there is no catalogue.
+void fpslistmain(const routineid& id);
+
+// One row of the listing for mechanism k (1..nfps), 46 characters.
+void fpslistrow(int k, std::string& row);
