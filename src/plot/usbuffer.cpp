@@ -1,0 +1,95 @@
+#include "plot/usbuffer.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "console/conversion/fixedwidth.hpp"
+#include "console/headtail/reports.hpp"
+#include "console/inoutlib/iocom.hpp"
+#include "console/inoutlib/units.hpp"
+#include "plot/plotblocks.hpp"
+#include "plotdevice/device.hpp"
+
+void buffer2(std::span<float> xbuf, std::span<float> ybuf, int nbuf, int& ncopy, std::span<const float> x,
+             std::span<const float> y, int nx, int& is) {
+  if (nx < is || is < 1) {
+    errorhead("buffer2", " 1.0", "12-11-2005");
+    units::write(iocom.isounit, " is = " + fw::i(is, 6) + " > nx =" + fw::i(nx, 6));
+    units::write(iocom.isounit, " attempt to read past array");
+    errortail00();
+    ncopy = 0;
+    return;
+  }
+  // Never past the ends of the arrays actually given.
+  nbuf = std::clamp(nbuf, 1, static_cast<int>(std::min(xbuf.size(), ybuf.size())));
+  nx = std::min({nx, static_cast<int>(x.size()), static_cast<int>(y.size())});
+  int last = is + nbuf - 1;
+  ncopy = nbuf;
+  if (nx < last) {
+    last = nx;
+    ncopy = std::max(0, nx - is + 1);
+  }
+  std::copy_n(x.begin() + (is - 1), ncopy, xbuf.begin());
+  std::copy_n(y.begin() + (is - 1), ncopy, ybuf.begin());
+  is = std::max(last, is);
+}
+
+namespace {
+
+// Runs the chunks of n points through the buffer; draw(count) sends one
+// converted chunk to the device, between(done) comes after every chunk but
+// the last. Stops when a chunk cannot be taken.
+template <typename Draw, typename Between>
+void chunks(std::span<const float> x, std::span<const float> y, int n, Draw draw, Between between) {
+  auto& b = pltbuff1;
+  int is = 1;
+  for (;;) {
+    int ncopy = 0;
+    const int start = is;
+    buffer2(b.xdevbuff, b.ydevbuff, npltbuff, ncopy, x, y, n, is);
+    if (ncopy == 0) return;
+    us2de(b.xdevbuff, b.ydevbuff, b.xdevbuff, b.ydevbuff, ncopy);
+    draw(ncopy);
+    if (n <= is || is <= start) return;
+    between();
+  }
+}
+
+}  // namespace
+
+void usline(std::span<const float> x, std::span<const float> y, int n) {
+  chunks(
+      x, y, n, [](int k) { deline(pltbuff1.xdevbuff, pltbuff1.ydevbuff, k); }, [] {});
+}
+
+void uspolygon(std::span<const float> x, std::span<const float> y, int n) {
+  chunks(
+      x, y, n, [](int k) { depolygon(pltbuff1.xdevbuff, pltbuff1.ydevbuff, k); },
+      [n] {
+        warninghead("uspolygon", " 1.0", "12-11-2005");
+        units::write(iocom.isounit, " Polygone vertices =" + fw::i(n, 6));
+        units::write(iocom.isounit, " Plot buffer size  =" + fw::i(npltbuff, 6));
+        units::write(iocom.isounit, " ==> Decomposing in smaller polygons");
+        warningtail00();
+      });
+}
+
+void usplot(float x, float y, int ipen) {
+  float xd = x, yd = y;
+  us2de({&xd, 1}, {&yd, 1}, {&xd, 1}, {&yd, 1}, 1);
+  deplot(xd, yd, ipen);
+}
+
+void ustext2(float x, float y, std::string_view text) {
+  float xd = x, yd = y;
+  us2de({&xd, 1}, {&yd, 1}, {&xd, 1}, {&yd, 1}, 1);
+  detext2(xd, yd, text);
+}
+
+void cmtext2(float xcm, float ycm, std::string_view text) {
+  float xd = xcm, yd = ycm;
+  cm2de({&xd, 1}, {&yd, 1}, {&xd, 1}, {&yd, 1}, 1);
+  detext2(xd, yd, text);
+}
+
+void slinestyle(int /*istyle*/, int /*inter*/) {}

@@ -1,0 +1,561 @@
+#include "plotdevice/platform/canvas.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cairo-xlib.h>
+#include <cairo.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "console/inoutlib/units.hpp"
+
+namespace canvas {
+
+namespace {
+
+constexpr int virtualwidth = 1440, virtualheight = 900;
+// cairo keeps coordinates in 24.8 fixed point: beyond about 8e6 pixels they
+// wrap. Geometry is clipped to this margin around the page, far enough out
+// that nothing clipped can show.
+constexpr double margin = 100000;
+// The page reaches the screen at most this often while drawing goes on.
+constexpr long long showinterval_ms = 40;
+// A window of this program never exceeds what X can address.
+constexpr int maxside = 32767;
+
+int dumpcount = 0;
+Window* live = nullptr;
+
+long long now_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Xlib's default handler ends the process on any protocol error; a failed
+// request here only costs a picture.
+int ignore_xerror(Display*, XErrorEvent*) {
+  return 0;
+}
+
+Display* opendisplay() {
+  const char* d = std::getenv("DISPLAY");
+  if (!d || !*d) return nullptr;
+  XSetErrorHandler(ignore_xerror);
+  return XOpenDisplay(d);
+}
+
+void latin1_to_utf8(std::string_view in, std::string& out) {
+  out.clear();
+  for (unsigned char c : in) {
+    if (c == 0) break;  // cairo takes NUL-terminated text
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+}
+
+bool finite(double x, double y) {
+  return std::isfinite(x) && std::isfinite(y);
+}
+
+// Liang-Barsky: clips the segment a-b to the box; false when nothing is left.
+bool clipsegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+  }
+  const double sx = ax + t0 * dx, sy = ay + t0 * dy;
+  bx = ax + t1 * dx;
+  by = ay + t1 * dy;
+  ax = sx;
+  ay = sy;
+  return true;
+}
+
+void showpending() {
+  if (live) live->show(true);
+}
+
+}  // namespace
+
+Rect screenbounds() {
+  if (Display* dpy = opendisplay()) {
+    const int s = DefaultScreen(dpy);
+    Rect r{0, 0, DisplayHeight(dpy, s), DisplayWidth(dpy, s)};
+    XCloseDisplay(dpy);
+    return r;
+  }
+  return Rect{0, 0, virtualheight, virtualwidth};
+}
+
+// ---------------------------------------------------------------- Context
+
+Context::Context(Window& w, int width, int height, bool antialias)
+    : win_(w), w_(std::clamp(width, 1, maxside)), h_(std::clamp(height, 1, maxside)) {
+  surf_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w_, h_);
+  cr_ = cairo_create(surf_);
+  cairo_set_source_rgb(cr_, 1, 1, 1);
+  cairo_paint(cr_);
+  cairo_set_antialias(cr_, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_width(cr_, 1);
+  cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_font_options_t* fo = cairo_font_options_create();
+  cairo_font_options_set_antialias(fo, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  // Unhinted metrics: a text's advance grows in proportion to its size.
+  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr_, fo);
+  cairo_font_options_destroy(fo);
+  cairo_set_font_size(cr_, size_);
+}
+
+Context::~Context() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surf_);
+}
+
+namespace {
+double unit(double c) {
+  return std::isfinite(c) ? std::clamp(c, 0.0, 1.0) : 0.0;
+}
+}  // namespace
+
+void Context::strokecolor(double r, double g, double b) {
+  stroke_[0] = unit(r);
+  stroke_[1] = unit(g);
+  stroke_[2] = unit(b);
+}
+
+void Context::fillcolor(double r, double g, double b) {
+  fill_[0] = unit(r);
+  fill_[1] = unit(g);
+  fill_[2] = unit(b);
+}
+
+void Context::linewidth(double w) {
+  if (!std::isfinite(w)) return;
+  cairo_set_line_width(cr_, std::clamp(w, 0.0, margin));
+}
+
+void Context::fontsize(double size) {
+  size_ = size;
+}
+
+void Context::applycolor(const double* c) {
+  cairo_set_source_rgb(cr_, c[0], c[1], c[2]);
+}
+
+void Context::newpath() {
+  pts_.clear();
+  subs_.clear();
+  broken_ = true;
+}
+
+void Context::moveto(double x, double y) {
+  if (!finite(x, y)) {
+    broken_ = true;
+    return;
+  }
+  subs_.push_back({pts_.size(), false});
+  pts_.push_back({x, h_ - y});
+  broken_ = false;
+}
+
+void Context::lineto(double x, double y) {
+  if (broken_) {
+    moveto(x, y);
+    return;
+  }
+  if (!finite(x, y)) {
+    broken_ = true;
+    return;
+  }
+  pts_.push_back({x, h_ - y});
+}
+
+void Context::closepath() {
+  if (!subs_.empty() && !broken_) subs_.back().closed = true;
+  broken_ = true;
+}
+
+void Context::dot(const Pt& p) {
+  const double w = std::max(cairo_get_line_width(cr_), 1.0);
+  if (p.x < -margin || p.x > w_ + margin || p.y < -margin || p.y > h_ + margin) return;
+  cairo_rectangle(cr_, p.x - w / 2, p.y - w / 2, w, w);
+}
+
+void Context::emitstroke() {
+  const double x0 = -margin, y0 = -margin, x1 = w_ + margin, y1 = h_ + margin;
+  std::vector<Pt>& dots = work_;
+  dots.clear();
+  for (size_t k = 0; k < subs_.size(); ++k) {
+    const size_t first = subs_[k].first;
+    const size_t end = k + 1 < subs_.size() ? subs_[k + 1].first : pts_.size();
+    const size_t n = end - first;
+    const Pt* p = &pts_[first];
+    const bool closed = subs_[k].closed;
+    bool same = true, inside = true;
+    for (size_t i = 0; i < n; ++i) {
+      same = same && p[i].x == p[0].x && p[i].y == p[0].y;
+      inside = inside && p[i].x >= x0 && p[i].x <= x1 && p[i].y >= y0 && p[i].y <= y1;
+    }
+    if (same) {
+      // A segment of no length still marks its point.
+      if (n >= 2 || closed) dots.push_back(p[0]);
+      continue;
+    }
+    if (inside) {
+      cairo_move_to(cr_, p[0].x, p[0].y);
+      for (size_t i = 1; i < n; ++i) cairo_line_to(cr_, p[i].x, p[i].y);
+      if (closed) cairo_close_path(cr_);
+      continue;
+    }
+    const size_t nseg = closed ? n : n - 1;
+    bool current = false;
+    double cx = 0, cy = 0;
+    for (size_t i = 0; i < nseg; ++i) {
+      const Pt& a = p[i];
+      const Pt& b = p[(i + 1) % n];
+      double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+      if (!clipsegment(ax, ay, bx, by, x0, y0, x1, y1)) {
+        current = false;
+        continue;
+      }
+      if (!current || ax != cx || ay != cy) cairo_move_to(cr_, ax, ay);
+      cairo_line_to(cr_, bx, by);
+      current = true;
+      cx = bx;
+      cy = by;
+    }
+  }
+  applycolor(stroke_);
+  cairo_stroke(cr_);
+  if (!dots.empty()) {
+    for (const Pt& d : dots) dot(d);
+    cairo_fill(cr_);
+  }
+}
+
+bool Context::emitfill() {
+  const double x0 = -margin, y0 = -margin, x1 = w_ + margin, y1 = h_ + margin;
+  bool any = false;
+  for (size_t k = 0; k < subs_.size(); ++k) {
+    const size_t first = subs_[k].first;
+    const size_t end = k + 1 < subs_.size() ? subs_[k + 1].first : pts_.size();
+    if (end - first < 3) continue;
+    // Sutherland-Hodgman against the four sides of the box.
+    clip_.assign(pts_.begin() + first, pts_.begin() + end);
+    for (int side = 0; side < 4 && !clip_.empty(); ++side) {
+      auto in = [&](const Pt& q) {
+        switch (side) {
+          case 0:
+            return q.x >= x0;
+          case 1:
+            return q.x <= x1;
+          case 2:
+            return q.y >= y0;
+          default:
+            return q.y <= y1;
+        }
+      };
+      auto cross = [&](const Pt& a, const Pt& b) {
+        const double edge = side == 0 ? x0 : side == 1 ? x1 : side == 2 ? y0 : y1;
+        if (side < 2) {
+          const double t = (edge - a.x) / (b.x - a.x);
+          return Pt{edge, a.y + t * (b.y - a.y)};
+        }
+        const double t = (edge - a.y) / (b.y - a.y);
+        return Pt{a.x + t * (b.x - a.x), edge};
+      };
+      work_.clear();
+      for (size_t i = 0; i < clip_.size(); ++i) {
+        const Pt& cur = clip_[i];
+        const Pt& prev = clip_[(i + clip_.size() - 1) % clip_.size()];
+        if (in(cur)) {
+          if (!in(prev)) work_.push_back(cross(prev, cur));
+          work_.push_back(cur);
+        } else if (in(prev)) {
+          work_.push_back(cross(prev, cur));
+        }
+      }
+      clip_.swap(work_);
+    }
+    if (clip_.size() < 3) continue;
+    cairo_move_to(cr_, clip_[0].x, clip_[0].y);
+    for (size_t i = 1; i < clip_.size(); ++i) cairo_line_to(cr_, clip_[i].x, clip_[i].y);
+    cairo_close_path(cr_);
+    any = true;
+  }
+  return any;
+}
+
+void Context::stroke() {
+  emitstroke();
+  newpath();
+}
+
+void Context::fillstroke() {
+  if (emitfill()) {
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    applycolor(fill_);
+    cairo_fill(cr_);
+  }
+  emitstroke();
+  newpath();
+}
+
+double Context::textwidth(std::string_view latin1) {
+  if (!(size_ > 0 && size_ <= margin)) return 0;
+  latin1_to_utf8(latin1, utf8_);
+  cairo_set_font_size(cr_, size_);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr_, utf8_.c_str(), &e);
+  return e.x_advance;
+}
+
+void Context::showtext(double x, double y, std::string_view latin1) {
+  if (!(size_ > 0 && size_ <= margin) || !finite(x, y)) return;
+  const double cy = h_ - y;
+  if (x < -margin || x > w_ + margin || cy < -margin || cy > h_ + margin) return;
+  latin1_to_utf8(latin1, utf8_);
+  cairo_set_font_size(cr_, size_);
+  applycolor(fill_);
+  cairo_move_to(cr_, x, cy);
+  cairo_show_text(cr_, utf8_.c_str());
+  cairo_new_path(cr_);
+}
+
+void Context::clear() {
+  dump(*this);
+  cairo_save(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgb(cr_, 1, 1, 1);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+  newpath();
+}
+
+void Context::synchronize() {
+  win_.changed();
+}
+
+void Context::flush() {
+  cairo_surface_flush(surf_);
+  win_.changed();
+  win_.show(true);
+}
+
+// ---------------------------------------------------------------- Window
+
+struct Window::X {
+  Display* dpy = nullptr;
+  ::Window win = 0;
+  Pixmap pm = 0;
+  cairo_surface_t* xsurf = nullptr;
+  int w = 1, h = 1;
+};
+
+Window::Window(const Rect& content, std::string_view title) : rect_(content) {
+  live = this;
+  units::before_keyboard = showpending;
+  Display* dpy = opendisplay();
+  if (!dpy) return;
+  x_ = new X;
+  x_->dpy = dpy;
+  x_->w = std::clamp(content.right - content.left, 1, maxside);
+  x_->h = std::clamp(content.bottom - content.top, 1, maxside);
+  const int s = DefaultScreen(dpy);
+  x_->win = XCreateSimpleWindow(dpy, RootWindow(dpy, s), content.left, content.top, x_->w, x_->h, 0,
+                                BlackPixel(dpy, s), WhitePixel(dpy, s));
+  // The page lives in a pixmap that the server paints as the background, so
+  // the window stays drawn while the program waits at the console.
+  x_->pm = XCreatePixmap(dpy, x_->win, x_->w, x_->h, DefaultDepth(dpy, s));
+  x_->xsurf = cairo_xlib_surface_create(dpy, x_->pm, DefaultVisual(dpy, s), x_->w, x_->h);
+  cairo_t* cr = cairo_create(x_->xsurf);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(x_->xsurf);
+  XSetWindowBackgroundPixmap(dpy, x_->win, x_->pm);
+
+  XSizeHints* hints = XAllocSizeHints();
+  hints->flags = USPosition | USSize | PMinSize | PMaxSize;
+  hints->x = content.left;
+  hints->y = content.top;
+  hints->width = hints->min_width = hints->max_width = x_->w;
+  hints->height = hints->min_height = hints->max_height = x_->h;
+  XSetWMNormalHints(dpy, x_->win, hints);
+  XFree(hints);
+  // The window manager's close button asks; it must not end the program.
+  Atom del = XInternAtom(dpy, "WM_DELETE_WINDOW", False);
+  XSetWMProtocols(dpy, x_->win, &del, 1);
+  std::string t(title);
+  XStoreName(dpy, x_->win, t.c_str());  // STRING is Latin-1
+  std::string u;
+  latin1_to_utf8(title, u);
+  XChangeProperty(dpy, x_->win, XInternAtom(dpy, "_NET_WM_NAME", False),
+                  XInternAtom(dpy, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(u.data()), static_cast<int>(u.size()));
+  XSelectInput(dpy, x_->win, StructureNotifyMask);
+  XMapRaised(dpy, x_->win);
+  XFlush(dpy);
+  // Wait for the window to be mapped, so the bounds listed are real; a
+  // server that never maps it costs two seconds, not the run.
+  const long long until = now_ms() + 2000;
+  for (bool mapped = false; !mapped;) {
+    while (XPending(dpy)) {
+      XEvent ev;
+      XNextEvent(dpy, &ev);
+      if (ev.type == MapNotify && ev.xmap.window == x_->win) mapped = true;
+    }
+    const long long left = until - now_ms();
+    if (mapped || left <= 0) break;
+    pollfd pfd{ConnectionNumber(dpy), POLLIN, 0};
+    poll(&pfd, 1, static_cast<int>(std::min(left, 100LL)));
+  }
+}
+
+Window::~Window() {
+  endcontext();
+  if (live == this) {
+    live = nullptr;
+    units::before_keyboard = nullptr;
+  }
+  if (!x_) return;
+  cairo_surface_destroy(x_->xsurf);
+  XFreePixmap(x_->dpy, x_->pm);
+  XDestroyWindow(x_->dpy, x_->win);
+  XCloseDisplay(x_->dpy);
+  delete x_;
+}
+
+bool Window::onscreen() const {
+  return x_ != nullptr;
+}
+
+Rect Window::bounds(Region r) const {
+  Rect c = rect_;
+  long ext[4] = {0, 0, 0, 0};  // left, right, top, bottom of the frame
+  if (x_) {
+    XSync(x_->dpy, False);
+    int x = 0, y = 0;
+    ::Window child;
+    XWindowAttributes wa;
+    if (XGetWindowAttributes(x_->dpy, x_->win, &wa) &&
+        XTranslateCoordinates(x_->dpy, x_->win, wa.root, 0, 0, &x, &y, &child))
+      c = Rect{y, x, y + wa.height, x + wa.width};
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x_->dpy, x_->win, XInternAtom(x_->dpy, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &n, &after, &data) == Success &&
+        data && format == 32 && n == 4)
+      for (int i = 0; i < 4; ++i) ext[i] = reinterpret_cast<long*>(data)[i];
+    if (data) XFree(data);
+  }
+  switch (r) {
+    case Region::content:
+    case Region::port:
+      return c;
+    case Region::frame:
+      return Rect{c.top - static_cast<int>(ext[2]), c.left - static_cast<int>(ext[0]),
+                  c.bottom + static_cast<int>(ext[3]), c.right + static_cast<int>(ext[1])};
+    case Region::titlebar:
+      return Rect{c.top - static_cast<int>(ext[2]), c.left - static_cast<int>(ext[0]), c.top,
+                  c.right + static_cast<int>(ext[1])};
+  }
+  return c;
+}
+
+Context* Window::begincontext(bool antialias) {
+  endcontext();
+  ctx_ = new Context(*this, rect_.right - rect_.left, rect_.bottom - rect_.top, antialias);
+  dirty_ = true;
+  show(true);
+  return ctx_;
+}
+
+void Window::endcontext() {
+  if (!ctx_) return;
+  show(true);
+  dump(*ctx_);
+  delete ctx_;
+  ctx_ = nullptr;
+}
+
+void Window::discard() {
+  delete ctx_;
+  ctx_ = nullptr;
+}
+
+void Window::changed() {
+  dirty_ = true;
+  show(false);
+}
+
+void Window::show(bool now) {
+  if (!x_ || !ctx_ || !dirty_) return;
+  const long long t = now_ms();
+  if (!now && t - lastshow_ < showinterval_ms) return;
+  cairo_surface_flush(ctx_->surface());
+  cairo_t* cr = cairo_create(x_->xsurf);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, ctx_->surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(x_->xsurf);
+  XClearWindow(x_->dpy, x_->win);
+  XFlush(x_->dpy);
+  // Nothing is asked for but the close button's message: read and drop.
+  while (XPending(x_->dpy)) {
+    XEvent ev;
+    XNextEvent(x_->dpy, &ev);
+  }
+  dirty_ = false;
+  lastshow_ = t;
+}
+
+// ---------------------------------------------------------------- dumps
+
+std::string dump(Context& c) {
+  const char* prefix = std::getenv("TOLVEK_PAGE_DUMP");
+  if (!prefix || !*prefix) return "";
+  char num[32];
+  std::snprintf(num, sizeof num, "-%03d.png", ++dumpcount);
+  std::string name = std::string(prefix) + num;
+  cairo_surface_flush(c.surface());
+  cairo_surface_write_to_png(c.surface(), name.c_str());
+  return name;
+}
+
+void resetdumps() {
+  dumpcount = 0;
+}
+
+}  // namespace canvas

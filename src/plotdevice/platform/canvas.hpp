@@ -1,0 +1,141 @@
+#pragma once
+// The drawing layer under the plot device: a cairo image page in device
+// units (origin lower left, y upwards), shown in an X11 window when DISPLAY
+// names a server, kept off screen on a virtual 1440 by 900 screen otherwise.
+// The only code that knows cairo or X11.
+//
+// With TOLVEK_PAGE_DUMP=prefix in the environment the page is written to
+// prefix-NNN.png before every clearing and before the window is disposed of.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace canvas {
+
+// Screen rectangle in global pixels: origin at the top-left corner of the
+// main screen, y downwards.
+struct Rect {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+enum class Region { content, port, frame, titlebar };
+
+// Bounds of the main screen.
+Rect screenbounds();
+
+class Window;
+
+// The drawing context of one window's page. Keeps its own stroke and fill
+// colours, line width and font size; every coordinate is in DE.
+class Context {
+ public:
+  Context(Window& w, int width, int height, bool antialias);
+  ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  void strokecolor(double r, double g, double b);
+  void fillcolor(double r, double g, double b);
+  void linewidth(double w);
+  void fontsize(double size);
+
+  // Paths: a non-finite point breaks the path; a line with no current point
+  // starts a new subpath there.
+  void newpath();
+  void moveto(double x, double y);
+  void lineto(double x, double y);
+  void closepath();
+  // Strokes (and clears) the path; a subpath all of whose points coincide
+  // paints its point.
+  void stroke();
+  // Fills by the non-zero winding rule in the fill colour, then strokes.
+  void fillstroke();
+
+  // Texts are 8-bit Latin-1.
+  double textwidth(std::string_view latin1);
+  // Draws the text in the fill colour, its baseline starting at the point.
+  void showtext(double x, double y, std::string_view latin1);
+
+  // Dumps the page (when asked to), then paints it white. The colours kept
+  // by the context are not changed.
+  void clear();
+  // Marks the page changed; it reaches the screen soon, not necessarily now.
+  void synchronize();
+  // Puts the page on the screen now.
+  void flush();
+
+  int width() const { return w_; }
+  int height() const { return h_; }
+  cairo_surface_t* surface() const { return surf_; }
+
+ private:
+  struct Pt {
+    double x, y;
+  };
+  struct Sub {
+    size_t first;
+    bool closed;
+  };
+  void emitstroke();
+  bool emitfill();
+  void dot(const Pt& p);
+  void applycolor(const double* c);
+
+  Window& win_;
+  int w_, h_;
+  cairo_surface_t* surf_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  double stroke_[3] = {0, 0, 0}, fill_[3] = {0, 0, 0};
+  double size_ = 12;
+  std::vector<Pt> pts_, clip_, work_;
+  std::vector<Sub> subs_;
+  bool broken_ = true;  // no current point: the next line starts a subpath
+  std::string utf8_;
+};
+
+class Window {
+ public:
+  // Creates and shows a window whose content is the rectangle, titled with
+  // the Latin-1 text.
+  Window(const Rect& content, std::string_view title);
+  ~Window();  // disposes of the window
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  Rect bounds(Region r) const;
+  bool onscreen() const;
+
+  // The page's drawing context; ended (and the page dumped) by endcontext
+  // or by the destructor.
+  Context* begincontext(bool antialias);
+  void endcontext();
+  // Drops the context without showing or dumping its page.
+  void discard();
+  Context* context() const { return ctx_; }
+
+  // Copies the page to the screen: now, or when `now` is false only if the
+  // last copy is old enough.
+  void show(bool now);
+  // The page changed: shown at once unless the last showing is too recent.
+  void changed();
+
+ private:
+  struct X;
+  Rect rect_;
+  X* x_ = nullptr;
+  Context* ctx_ = nullptr;
+  bool dirty_ = false;
+  long long lastshow_ = 0;
+};
+
+// Writes the page of the context to the next dump file when TOLVEK_PAGE_DUMP
+// is set; returns the file name, or "" when not dumped.
+std::string dump(Context& c);
+// Numbers the dump files from 1 again (a fresh run).
+void resetdumps();
+
+}  // namespace canvas
