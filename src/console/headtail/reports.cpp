@@ -1,0 +1,92 @@
+#include "console/headtail/reports.hpp"
+
+#include <string>
+
+#include "console/conversion/fixedwidth.hpp"
+#include "console/inoutlib/iocom.hpp"
+#include "console/inoutlib/units.hpp"
+
+namespace {
+
+constexpr std::string_view kStars = " *******************************************";
+constexpr std::string_view kSlashes = " ///////////////////////////////////////////";
+
+void put(std::string_view s) {
+  units::write(iocom.ieounit, s);
+}
+
+// "       subroutine <name>" cut or filled to the 35 columns between the rules.
+std::string namefield(std::string_view name) {
+  std::string f = "       subroutine ";
+  f += name;
+  std::string out;
+  fw::text(out, f, 35);
+  return out;
+}
+
+void hourglass(std::string_view label) {
+  constexpr int kWidth = 24;
+  auto bar = [](int n) {
+    std::string l(1 + (kWidth - n) / 2, ' ');
+    l.append(static_cast<std::size_t>(n), '@');
+    l.append(static_cast<std::size_t>(kWidth - n) / 2, ' ');
+    put(l);
+  };
+  bar(kWidth);
+  for (int n = 20; n >= 4; n -= 4) bar(n);
+  bar(kWidth);
+  std::string t = " ";
+  fw::text(t, std::string((kWidth - static_cast<int>(label.size())) / 2, ' ').append(label), kWidth);
+  put(t);
+  bar(kWidth);
+  for (int n = 4; n <= 20; n += 4) bar(n);
+  bar(kWidth);
+}
+
+}  // namespace
+
+void errorhead(std::string_view name, std::string_view, std::string_view) {
+  const std::string empty = " *** " + std::string(35, ' ') + " ***";
+  put(kStars);
+  put(kStars);
+  put(empty);
+  put(" *** " + namefield(name) + " ***");
+  put(empty);
+  put(" *** " + std::string(15, ' ') + "ERROR" + std::string(15, ' ') + " ***");
+  put(empty);
+  put(kStars);
+  put(kStars);
+}
+
+void warninghead(std::string_view name, std::string_view, std::string_view) {
+  put(kSlashes);
+  put(" /// " + namefield(name) + " ///");
+  put(" /// " + std::string(14, ' ') + "WARNING" + std::string(14, ' ') + " ///");
+  put(kSlashes);
+}
+
+void returnpause() {
+  put(iocom.lcomfile ? " ===> HIT RETURN TO RESUME COMMANDS" : " ===> HIT RETURN TO CONTINUE");
+  // At the end of the keyboard input the pause goes on as if Return was hit.
+  units::read(iocom.ieiunit);
+}
+
+void errortail00() {
+  if (iocom.lpause) returnpause();
+  put(kStars);
+}
+
+void warningtail00() {
+  if (iocom.lpause) returnpause();
+  put(kSlashes);
+}
+
+void errortail0(int) {
+  hourglass("OUTDATED    errortail0");
+  errortail00();
+}
+
+void warningtail0(int) {
+  hourglass("OUTDATED    warningtail0");
+  warningtail00();
+}
