@@ -1,0 +1,304 @@
+#include "catalogue/writer.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "catalogue/fpsblk.hpp"
+#include "catalogue/listing.hpp"
+#include "catalogue/records.hpp"
+#include "console/conversion/fixedwidth.hpp"
+#include "console/dialog/prompts.hpp"
+#include "console/dialog/yesno.hpp"
+#include "console/headtail/frames.hpp"
+#include "console/headtail/reports.hpp"
+#include "console/inoutlib/filetable.hpp"
+#include "console/inoutlib/iocom.hpp"
+#include "console/inoutlib/units.hpp"
+
+namespace {
+
+constexpr routineid me{"fpswrite1  ", " 1.0", "01-06-2010"};
+constexpr char tab = '\t';
+
+struct field {
+  int first, last;  // columns of the record, from 1
+};
+
+// The fields of each record in table order; the blank columns are left out.
+constexpr std::array<field, 35> fpfitfields{{
+    {1, 4},     {5, 6},     {7, 8},     {10, 11},   {12, 13},   {14, 19},   {20, 22},
+    {23, 23},   {24, 28},   {29, 32},   {33, 33},   {34, 38},   {39, 45},   {48, 52},
+    {53, 55},   {56, 59},   {60, 64},   {65, 69},   {70, 74},   {75, 79},   {82, 82},
+    {84, 86},   {88, 89},   {90, 93},   {96, 99},   {101, 103}, {105, 109}, {111, 114},
+    {116, 119}, {122, 123}, {125, 126}, {128, 129}, {130, 130}, {131, 131}, {132, 141},
+}};
+constexpr std::array<field, 21> hashfields{{
+    {1, 4},   {6, 7},   {9, 10},  {12, 13},  {15, 16},   {18, 23},   {25, 32},
+    {34, 42}, {44, 53}, {55, 61}, {63, 68},  {70, 73},   {75, 77},   {79, 82},
+    {84, 86}, {88, 90}, {92, 95}, {97, 101}, {103, 106}, {108, 112}, {114, 114},
+}};
+
+constexpr std::array<std::string_view, 35> fpfitnames{
+    "Year",    "Month",          "Day",     "Hour",        "mn",
+    "seconds", "latitude(\xA1)", "hemis",   "latitude(')", "longitude(\xA1)",
+    "hemis",   "longitude(')",   "depth",   "magn",        "#PS",
+    "azgap",   "dist",           "RMStt",   "Eh",          "Ev",
+    "Magtype", "Dip_dir",        "Dip",     "Rake",        "misfit1",
+    "#picks",  "misfit2",        "stndist", "ratio_p",     "Estrike",
+    "Edip",    "Erake",          "Cvgc",    "mult",        "ID"};
+constexpr std::array<std::string_view, 21> hashnames{
+    "Year",     "Month",     "Day",   "Hour",     "mn",     "seconds",    "ID",
+    "latitude", "longitude", "depth", "magn",     "Strike", "Dip",        "Rake",
+    "RMS_p1",   "RMS_p2",    "#_P",   "misfit_P", "#_S/P",  "misfit_S/P", "qual"};
+
+template <size_t N>
+std::string names(const std::array<std::string_view, N>& n) {
+  std::string s = " ";
+  for (size_t i = 0; i < N; ++i) {
+    if (i) s += tab;
+    s += '\'';
+    s += n[i];
+    s += '\'';
+  }
+  return s;
+}
+
+template <size_t N>
+void tabrow(const std::string& record, const std::array<field, N>& fields, std::string& row) {
+  row.clear();
+  for (size_t i = 0; i < N; ++i) {
+    if (i) row += tab;
+    row.append(record, fields[i].first - 1, fields[i].last - fields[i].first + 1);
+  }
+}
+
+void put(std::string_view line) {
+  units::write(iocom.isounit, line);
+}
+
+std::string dashes() {
+  return " " + std::string(43, '-');
+}
+
+const std::string& outname(int ioutfile) {
+  return fiocom.oufnam[ioutfile - 1];
+}
+
+void help() {
+  submenuhead(me.name, me.version, me.date);
+  const std::string equals = " " + std::string(43, '=');
+  put(equals);
+  put("                   HELP");
+  put(equals);
+  put(" FPFIT FORMAT AS DESCRIBED AT:");
+  put(" https://pubs.usgs.gov/of/1985/0739/");
+  put(" HASH FORMAT AS DESCRIBED AT:");
+  put(" https://pubs.usgs.gov/of/2008/1121/");
+  put(" Other help:");
+  put("     tolvek@example.org");
+  put(equals);
+}
+
+void menubody(int ioutfile) {
+  put(dashes());
+  put(" Maximum nb of stored data= " + fw::i(nfpsmax, 6));
+  put(" Current nb of stored data= " + fw::i(fpsblk.nfps, 6));
+  put(" Current data type        = " + fw::i(fpsblk.idtype, 6));
+  put(" OPEN  DATA OUTPUT FILE .......12 " + outname(ioutfile));
+  put(" CLOSE DATA OUTPUT FILE .......22 " + outname(ioutfile));
+  put(dashes());
+  if (fpsblk.idtype == 1 || fpsblk.idtype == 2) {
+    put(" WRITE DATA TO OUTPUT FILE IN FORMAT:");
+    if (fpsblk.idtype == 1) {
+      put("  FPFIT .....................1000");
+      put("  Tabulated FPFIT order .....2000");
+    } else {
+      put("  HASH ......................1001");
+      put("  Tabulated HASH order ......2001");
+    }
+  } else {
+    put(" CANNOT WRITE THIS DATA TYPE");
+  }
+  put(" LIST DATA TO SCREEN ........1100");
+  put(dashes());
+  put(" HELP ........................900");
+  put(" EXIT .........................99");
+}
+
+void nowriting(int choice) {
+  warninghead(me.name, me.version, me.date);
+  put(" DATA TYPE ID   = " + fw::i(fpsblk.idtype, 6));
+  put(" FORMAT COMMAND = " + fw::i(choice, 6));
+  put(" NO WRITING PROCEDURE FOR THIS");
+  put(" FORMAT - DATA TYPE COMBINATION");
+  put(" ==> NO ACTION");
+  put(" OUTPUT FILE HAS NOT BEEN WRITTEN");
+  put(" ====> DATA ARE UNSAVED");
+  warningtail00();
+}
+
+// A line the file system refused: the run stops, the file is closed and what
+// was written before stays in it.
+void writefailure(int ioutfile, int index) {
+  errorhead(me.name, me.version, me.date);
+  put(" " + std::string("  WHILE WRITING") + " " + fw::i(index, 6) + " th DATA");
+  put("   IN FILE: " + outname(ioutfile));
+  if (fiocom.iopou[ioutfile - 1]) {
+    put("   closing the file");
+    int ierr = 0;
+    clofou(ioutfile, ierr);
+  }
+  put(" FILE " + outname(ioutfile) + " IS CLOSED");
+  errortail00();
+}
+
+bool writeline(int unit, const std::string& line) {
+  return units::write(unit, line);
+}
+
+}  // namespace
+
+std::string fpfittabnames() {
+  return names(fpfitnames);
+}
+
+std::string hashtabnames() {
+  return names(hashnames);
+}
+
+void formatfpfittab(int k, std::string& row) {
+  thread_local std::string record;
+  formatfpfit(k, record);
+  // The table fills month, day, hour and minute with blanks where the record
+  // writes leading zeros.
+  for (int c : {4, 6, 9, 11})
+    if (record[c] == '0') record[c] = ' ';
+  tabrow(record, fpfitfields, row);
+}
+
+void formathashtab(int k, std::string& row) {
+  thread_local std::string record;
+  formathash(k, record);
+  tabrow(record, hashfields, row);
+}
+
+bool fpswriterun(int ioutfile, fpslayout layout) {
+  const int unit = fiocom.iouf[ioutfile - 1];
+  submenuhead(me.name, me.version, me.date);
+  put(dashes());
+  put(" WRITING DATA TO FILE " + outname(ioutfile));
+  switch (layout) {
+    case fpslayout::fpfit:
+      put(" FPFIT format");
+      break;
+    case fpslayout::fpfittab:
+      put(" TABULATED FPFIT ORIGINAL ORDER");
+      break;
+    case fpslayout::hash:
+      put(" HASH format");
+      break;
+    case fpslayout::hashtab:
+      put(" TABULATED HASH ORIGINAL ORDER");
+      break;
+  }
+  const bool table = layout == fpslayout::fpfittab || layout == fpslayout::hashtab;
+  if (table) {
+    if (!writeline(unit, " '" + outname(ioutfile) + "'") ||
+        !writeline(unit, layout == fpslayout::fpfittab ? fpfittabnames() : hashtabnames())) {
+      writefailure(ioutfile, 0);
+      return false;
+    }
+  }
+  std::string line;
+  line.reserve(256);
+  for (int i = 1; i <= fpsblk.nfps; ++i) {
+    switch (layout) {
+      case fpslayout::fpfit:
+        formatfpfit(i, line);
+        break;
+      case fpslayout::fpfittab:
+        formatfpfittab(i, line);
+        break;
+      case fpslayout::hash:
+        formathash(i, line);
+        break;
+      case fpslayout::hashtab:
+        formathashtab(i, line);
+        break;
+    }
+    if (!writeline(unit, line)) {
+      writefailure(ioutfile, i);
+      return false;
+    }
+  }
+  // Lines wait in the file's buffer: only a flush tells whether they reached
+  // the disk, and "completed" must not be claimed before.
+  if (!units::flush(unit)) {
+    writefailure(ioutfile, fpsblk.nfps);
+    return false;
+  }
+  put(" WRITING COMPLETED");
+  put(" NUMBER OF SAVED DATA = " + fw::i(fpsblk.nfps, 6));
+  put(" FILE " + outname(ioutfile) + " IS STILL OPEN");
+  put(dashes());
+  if (fiocom.iopou[ioutfile - 1]) {
+    bool lclose = true;
+    int ierr = 0;
+    inlogicdef(lclose, "close output file", true, ierr);
+    if (lclose) {
+      clofou(ioutfile, ierr);
+      put(" output file " + outname(ioutfile) + " closed");
+    }
+  }
+  menutail();
+  return true;
+}
+
+void fpswrite1(int& ioutfile, int& inter) {
+  (void)inter;
+  for (;;) {
+    submenuhead(me.name, me.version, me.date);
+    if (iocom.lwito[1]) {
+      menubody(ioutfile);
+      menutail();
+    }
+    int choice = 99, ierr = 0;
+    inintegdef(choice, "your choice", 99, ierr);
+
+    if (choice == 900) help();
+
+    const bool open = fiocom.iopou[ioutfile - 1];
+    if (!open && (choice == 12 || choice == 1000 || choice == 1001 || choice == 2000 || choice == 2001)) {
+      std::string expl = choice == 1000   ? "FPFIT output"
+                         : choice == 1001 ? "HASH output"
+                         : choice == 2000 ? "FPFIT-table output"
+                         : choice == 2001 ? "HASH-table output"
+                                          : "data output";
+      int mode = 0;
+      opefou(ioutfile, expl, mode);
+    } else if (open && (choice == 22 || choice == 99)) {
+      clofou(ioutfile, ierr);
+    }
+
+    if (choice == 99) return;
+    if (choice == 1100) fpslistwriter(me);
+
+    bool wrote = false;
+    if (choice == 1000 && fpsblk.idtype == 1) {
+      fpswriterun(ioutfile, fpslayout::fpfit);
+      wrote = true;
+    } else if (choice == 2000 && fpsblk.idtype == 1) {
+      fpswriterun(ioutfile, fpslayout::fpfittab);
+      wrote = true;
+    } else if (choice == 1001 && fpsblk.idtype == 2) {
+      fpswriterun(ioutfile, fpslayout::hash);
+      wrote = true;
+    } else if (choice == 2001 && fpsblk.idtype == 2) {
+      fpswriterun(ioutfile, fpslayout::hashtab);
+      wrote = true;
+    }
+    if (!wrote && (choice == 1000 || choice == 2000 || choice == 3000 || choice == 1001 || choice == 2001 ||
+                   choice == 3001))
+      nowriting(choice);
+  }
+}
