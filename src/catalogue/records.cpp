@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "catalogue/fpsblk.hpp"
 #include "console/conversion/fixedcol.hpp"
@@ -123,6 +124,13 @@ void letterwarning(float latdeg, float latmin, char hemis, float longdeg, float 
 std::size_t slot(std::string_view routine, int k) {
   if (k < 1 || k > nfpsmax) mathbounds::outside(routine, k, nfpsmax);
   return static_cast<std::size_t>(k - 1);
+}
+
+// A real field. A negative zero (a file's "-0.000") is written with its sign,
+// so that the record comes back as it was read.
+void real(std::string& s, float v, int w, int d) {
+  const double x = v == 0 && std::signbit(v) ? -std::numeric_limits<float>::denorm_min() : v;
+  fw::fixed(s, x, w, d);
 }
 
 void blanks(std::string& s, int n) {
@@ -270,18 +278,18 @@ void formatfpfit(int k, std::string& s) {
   blanks(s, 1);
   fw::integer(s, b.ihour1[i], 2, 2);
   fw::integer(s, b.imn1[i], 2, 2);
-  fw::fixed(s, b.sec1[i], 6, 2);
+  real(s, b.sec1[i], 6, 2);
   degmin(s, b.rlat1[i], 3, b.rlat1[i] < 0 ? 'S' : ' ');
   degmin(s, b.rlong1[i], 4, b.rlong1[i] < 0 ? ' ' : 'E');
-  fw::fixed(s, b.depth1[i], 7, 2);
+  real(s, b.depth1[i], 7, 2);
   blanks(s, 2);
-  fw::fixed(s, b.rmag1[i], 5, 2);
+  real(s, b.rmag1[i], 5, 2);
   fw::integer(s, b.isp1[i], 3);
   nint(s, b.azgap1[i], 4);
-  fw::fixed(s, b.dnst1[i], 5, 1);
-  fw::fixed(s, b.rmstt[i], 5, 2);
-  fw::fixed(s, b.exy1[i], 5, 1);
-  fw::fixed(s, b.ez1[i], 5, 1);
+  real(s, b.dnst1[i], 5, 1);
+  real(s, b.rmstt[i], 5, 2);
+  real(s, b.exy1[i], 5, 1);
+  real(s, b.ez1[i], 5, 1);
   blanks(s, 2);
   letter(s, b.cmtyp1[i]);
   blanks(s, 1);
@@ -290,15 +298,15 @@ void formatfpfit(int k, std::string& s) {
   nint(s, b.dip1[0][i], 2);
   nint(s, b.rake1[0][i], 4);
   blanks(s, 2);
-  fw::fixed(s, b.qual1[i], 4, 2);
+  real(s, b.qual1[i], 4, 2);
   blanks(s, 1);
   fw::integer(s, b.ipick1[i], 3);
   blanks(s, 1);
-  fw::fixed(s, b.qual2[i], 5, 2);
+  real(s, b.qual2[i], 5, 2);
   blanks(s, 1);
-  fw::fixed(s, b.qual3[i], 4, 2);
+  real(s, b.qual3[i], 4, 2);
   blanks(s, 1);
-  fw::fixed(s, b.ratio1[i], 4, 2);
+  real(s, b.ratio1[i], 4, 2);
   blanks(s, 2);
   nint(s, b.estrike1[i], 2);
   blanks(s, 1);
@@ -324,17 +332,17 @@ void formathash(int k, std::string& s) {
   blanks(s, 1);
   fw::integer(s, b.imn1[i], 2);
   blanks(s, 1);
-  fw::fixed(s, b.sec1[i], 6, 3);
+  real(s, b.sec1[i], 6, 3);
   blanks(s, 1);
   fw::integer(s, b.id1[i], 8);
   blanks(s, 1);
-  fw::fixed(s, b.rlat1[i], 9, 5);
+  real(s, b.rlat1[i], 9, 5);
   blanks(s, 1);
-  fw::fixed(s, b.rlong1[i], 10, 5);
+  real(s, b.rlong1[i], 10, 5);
   blanks(s, 1);
-  fw::fixed(s, b.depth1[i], 7, 3);
+  real(s, b.depth1[i], 7, 3);
   blanks(s, 1);
-  fw::fixed(s, b.rmag1[i], 6, 3);
+  real(s, b.rmag1[i], 6, 3);
   blanks(s, 1);
   nint(s, b.strike1[0][i], 4);
   blanks(s, 1);
@@ -348,11 +356,11 @@ void formathash(int k, std::string& s) {
   blanks(s, 1);
   fw::integer(s, b.ipick1[i], 4);
   blanks(s, 1);
-  fw::fixed(s, b.qual3[i], 5, 2);
+  real(s, b.qual3[i], 5, 2);
   blanks(s, 1);
   fw::integer(s, b.ipick2[i], 4);
   blanks(s, 1);
-  fw::fixed(s, b.ratio1[i], 5, 2);
+  real(s, b.ratio1[i], 5, 2);
   blanks(s, 1);
   letter(s, b.cflag1[i]);
 }
