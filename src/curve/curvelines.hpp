@@ -1,0 +1,46 @@
+#pragma once
+// Console lines of the curve-family routines: one blank, then the text, on
+// the standard output unit.
+#include <string>
+#include <string_view>
+
+#include "console/conversion/fixedwidth.hpp"
+#include "console/inoutlib/iocom.hpp"
+#include "console/inoutlib/units.hpp"
+
+namespace curvelines {
+
+inline void put(std::string_view text) {
+  std::string s;
+  s.reserve(text.size() + 1);
+  s += ' ';
+  s += text;
+  units::write(iocom.isounit, s);
+}
+
+// A label, one blank, then the value in its field.
+inline void puti(std::string_view label, int v, int w) {
+  put(std::string(label) + " " + fw::i(v, w));
+}
+inline void putf(std::string_view label, float v) {
+  put(std::string(label) + " " + fw::f(v, 8, 3));
+}
+inline void putt(std::string_view label, std::string_view text) {
+  put(std::string(label) + " " + std::string(text));
+}
+
+inline const std::string hyphens(43, '-');
+
+// The text cut or blank-filled to n characters.
+inline std::string fit(std::string_view s, size_t n) {
+  std::string r(s.substr(0, n));
+  r.resize(n, ' ');
+  return r;
+}
+
+// Even modes, negative ones included, show the dialog.
+inline bool dialog(int inter) {
+  return inter % 2 == 0;
+}
+
+}  // namespace curvelines

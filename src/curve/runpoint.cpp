@@ -1,0 +1,161 @@
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/dialog/prompts.hpp"
+#include "console/headtail/frames.hpp"
+#include "console/headtail/reports.hpp"
+#include "curve/curvelines.hpp"
+#include "curve/ptblock.hpp"
+
+using curvelines::fit;
+using curvelines::put;
+using curvelines::putf;
+using curvelines::puti;
+
+namespace {
+
+constexpr std::string_view npname = "scptnp     ";
+constexpr std::string_view npversion = " 1.0";
+constexpr std::string_view npdate = "20-05-2008";
+constexpr std::string_view version = " 1.0";
+constexpr std::string_view date = "21-05-2008";
+
+constexpr std::string_view exititem = "EXIT ..........................99";
+
+// The choice of every running-point dialog; 99 leaves.
+int choice() {
+  int ichoice = 99, ierr = 0;
+  inintegdefnp(ichoice, "your choice", 99, ierr);
+  return ichoice;
+}
+
+void head(std::string_view name, std::string_view vers, std::string_view dat, std::string_view title) {
+  submenuhead(name, vers, dat);
+  put(curvelines::hyphens);
+  put(fit(title, 43));
+  put(curvelines::hyphens);
+}
+
+void tail() {
+  put(curvelines::hyphens);
+  put(exititem);
+  menutail();
+}
+
+}  // namespace
+
+void scptnp(int& np, int inter) {
+  if (inter == 2 || inter == 3) {
+    np = ptblock.np;
+  } else if (inter == 4 || inter == 5) {
+    np = 11;
+    submenuhead(npname, npversion, npdate);
+    put("INITIALIZING NUMBER OF POINTS TO:" + fw::i(np, 7));
+  }
+
+  while (curvelines::dialog(inter)) {
+    head(npname, npversion, npdate, "RUNNING POINT PARAMETERS:");
+    puti("max nb of points ................", mp, 7);
+    puti("nb of points ..................10", np, 7);
+    put(std::string("nb of segments ..................") + " " + fw::i(std::int64_t{np} - 1, 7));
+    tail();
+    int ichoice = choice();
+    if (ichoice == 99) break;
+    if (ichoice == 10) {
+      int ierr = 0;
+      inintegvindef(np, "nb of pts per curve", np, 1, mp, ierr);
+    }
+  }
+
+  if (np > mp) {
+    warninghead(npname, npversion, npdate);
+    put("nb of points = " + fw::i(np, 7) + " > plot buffer size = " + fw::i(mp, 7));
+    np = mp;
+    puti("===> reset nb of points =", np, 7);
+    put("===> WILL NOT PLOT ALL THE DATA");
+    warningtail00();
+  } else if (np == 1) {
+    if (inter != 6 && inter != 7) {
+      warninghead(npname, npversion, npdate);
+      puti("nb of points =", np, 7);
+      put("===> WILL PLOT ONLY ONE POINT");
+      warningtail00();
+    }
+  } else if (np < 1) {
+    errorhead(npname, npversion, npdate);
+    puti("nb of points np =", np, 7);
+    put("===> UPSTREAM PROBLEM ?");
+    put("Increment inconsistent with bounds ?");
+    np = 1;
+    puti("===> RESETTING np =", np, 7);
+    errortail00();
+  }
+  ptblock.np = np;
+}
+
+void scptif(float& pti, float& ptf, int inter) {
+  constexpr std::string_view name = "scptif     ";
+  if (inter == 2 || inter == 3) {
+    pti = ptblock.pti;
+    ptf = ptblock.ptf;
+  } else if (inter == 4 || inter == 5) {
+    pti = 0;
+    ptf = 1;
+  }
+
+  while (curvelines::dialog(inter)) {
+    head(name, version, date, "RUNNING POINT parameters :");
+    putf("initial value .................10", pti);
+    putf("final   value .................11", ptf);
+    tail();
+    int ichoice = choice(), ierr = 0;
+    if (ichoice == 99) break;
+    if (ichoice == 10) inrealdef(pti, "initial value", pti, ierr);
+    if (ichoice == 11) inrealdef(ptf, "final value", ptf, ierr);
+  }
+  ptblock.pti = pti;
+  ptblock.ptf = ptf;
+}
+
+void scptd(float& ptd, int inter) {
+  constexpr std::string_view name = "scptd      ";
+  if (inter == 2 || inter == 3) {
+    ptd = ptblock.ptd;
+  } else if (inter == 4 || inter == 5) {
+    ptd = 0.1f;
+  }
+
+  while (curvelines::dialog(inter)) {
+    head(name, version, date, "RUNNING POINT parameters :");
+    putf("increment .....................10", ptd);
+    tail();
+    int ichoice = choice(), ierr = 0;
+    if (ichoice == 99) break;
+    if (ichoice == 10) inrealdef(ptd, "increment", ptd, ierr);
+  }
+  ptblock.ptd = ptd;
+}
+
+void scptnam(std::string& name, int inter) {
+  constexpr std::string_view rname = "scptnam    ";
+  if (inter == 2 || inter == 3) {
+    name = fit(ptblock.ptname, name.size());
+  } else if (inter == 4 || inter == 5) {
+    name = fit("Point.parameter", name.size());
+  }
+
+  while (curvelines::dialog(inter)) {
+    head(rname, version, date, "RUNNING POINT parameters :");
+    curvelines::putt("name ..........................10", name);
+    tail();
+    int ichoice = choice(), ierr = 0;
+    if (ichoice == 99) break;
+    if (ichoice == 10) {
+      const std::string current = name;
+      inchardef(name, "running point parameter name", current, ierr);
+    }
+  }
+  ptblock.ptname = fit(name, 5);
+  subtail(rname, version, date);
+}

@@ -1,0 +1,182 @@
+#include "curve/scall.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "console/dialog/prompts.hpp"
+#include "console/headtail/frames.hpp"
+#include "curve/curvelines.hpp"
+#include "curve/pfixblock.hpp"
+#include "curve/plevblock.hpp"
+#include "curve/ptblock.hpp"
+
+using curvelines::fit;
+using curvelines::put;
+using curvelines::putf;
+using curvelines::putt;
+
+namespace {
+
+constexpr std::string_view name = "scall      ";
+constexpr std::string_view version = " 7.0";
+constexpr std::string_view date = "22-07-2008";
+
+void puti(std::string_view label, int v) {
+  curvelines::puti(label, v, 6);
+}
+
+// The caller's side of the setters: texts of the lengths they are shown in.
+struct family {
+  std::string fixname = std::string(10, ' ');
+  std::string fixvalue = std::string(35, ' ');
+  int fixtype = 0, ifix = 0, nfix = 0;
+  float fix = 0;
+  float levi = 0, levf = 0, levd = 0;
+  int nlev = 0, levtype = 0;
+  std::string levname = std::string(35, ' ');
+  std::string ptname = std::string(35, ' ');
+  int np = 0;
+  float pti = 0, ptf = 0, ptd = 0;
+};
+
+void initialise(int inter) {
+  submenuhead(name, version, date);
+  put("INITIALIZING CURVES PARAMETERS");
+  family f;
+  f.nfix = mpfix;
+  scparfixnb(f.nfix, 1);
+  for (int k = 1; k <= mpfix; ++k) {
+    int slot = k;
+    scparfix1(f.fixname, f.fixtype, f.fix, f.ifix, f.fixvalue, slot, inter);
+  }
+  scparfixnb(f.nfix, inter);
+  f.levtype = 2;
+  sclevel2(f.levi, f.levf, f.levd, f.nlev, f.levtype, f.levname, inter);
+  scptnam(f.ptname, inter);
+  scptnp(f.np, inter);
+  scptif(f.pti, f.ptf, inter);
+  scptd(f.ptd, inter);
+}
+
+// The fixed-parameter lines: name, value, type, then the index after dots.
+void fixedlines() {
+  put("name       value     type   index");
+  for (int k = 1; k <= pfixblock.nparfix && k <= mpfix; ++k) {
+    const size_t i = static_cast<size_t>(k - 1);
+    // The 5-character name right-aligned in 10 columns.
+    put("     " + fit(pfixblock.pfixname[i], 5) + " " + fit(pfixblock.pfixvalue[i], 9) + "  " +
+        fw::i(pfixblock.ipfixtype[i], 1) + " ......." + fw::i(k, 2));
+  }
+}
+
+void summary() {
+  submenuhead(name, version, date);
+  put(curvelines::hyphens);
+  put("                 CURVES");
+  put("         1 - FIXED PARAMETERS");
+  puti("max nb of fixed params    :", mpfix);
+  puti("current nb of fixed params:", pfixblock.nparfix);
+  put("current fixed parameters:");
+  fixedlines();
+  put(curvelines::hyphens);
+  put("         2 - LEVEL PARAMETERS");
+  putt("level name ...............:", plevblock.levname);
+  putf("level initial value ......:", plevblock.levi);
+  putf("level final   value ......:", plevblock.levf);
+  putf("level increment ..........:", plevblock.levd);
+  putf("single level value .......:", plevblock.levi);
+  puti("nb of level curves .......:", plevblock.nlev);
+  put(curvelines::hyphens);
+  put("         3 - RUNNING POINT PARAMETERS");
+  puti("max nb of points .........:", mp);
+  puti("nb of points to draw .....:", ptblock.np);
+  putf("nb of segments to draw ...:", ptblock.rnseg);
+  putf("initial value ............:", ptblock.pti);
+  putf("final   value ............:", ptblock.ptf);
+  putf("increment ................:", ptblock.ptd);
+  putt("name .....................:", ptblock.ptname);
+  menutail();
+}
+
+void menu() {
+  family f;
+  for (;;) {
+    submenuhead(name, version, date);
+    put(curvelines::hyphens);
+    put("           CURVES PARAMETERS");
+    put(curvelines::hyphens);
+    put("         1 - FIXED PARAMETERS");
+    puti("max nb of fixed params ..........", mpfix);
+    puti("current nb of fixed params ...100", pfixblock.nparfix);
+    put("current fixed parameters:");
+    fixedlines();
+    put(curvelines::hyphens);
+    put("         2 - LEVEL PARAMETERS");
+    puti("nb of level curves ...........200", plevblock.nlev);
+    putf("level initial value ..........210", plevblock.levi);
+    putf("level final   value ..........210", plevblock.levf);
+    putf("level increment ..............210", plevblock.levd);
+    putf("single level value ...........210", plevblock.levi);
+    putt("level name ...................210", plevblock.levname);
+    put(curvelines::hyphens);
+    put("         3 - RUNNING POINT PARAMETERS");
+    puti("max nb of points ................", mp);
+    puti("nb of points to draw .........300", ptblock.np);
+    putf("nb of segments to draw .......300", ptblock.rnseg);
+    putf("initial value ................310", ptblock.pti);
+    putf("final   value ................310", ptblock.ptf);
+    putf("increment ....................320", ptblock.ptd);
+    putt("name .........................330", ptblock.ptname);
+    put(curvelines::hyphens);
+    put("EXIT ..........................99");
+    menutail();
+
+    int ichoice = 99, ierr = 0;
+    inintegdefnp(ichoice, "your choice", 99, ierr);
+    if (ichoice >= 1 && ichoice <= pfixblock.nparfix) {
+      int slot = ichoice;
+      scparfix1(f.fixname, f.fixtype, f.fix, f.ifix, f.fixvalue, slot, 2);
+      continue;
+    }
+    switch (ichoice) {
+      case 99:
+        return;
+      case 100:
+        scparfixnb(f.nfix, 2);
+        break;
+      case 200:
+        f.levtype = 1;
+        sclevel2(f.levi, f.levf, f.levd, f.nlev, f.levtype, f.levname, 2);
+        break;
+      case 210:
+        f.levtype = 2;
+        sclevel2(f.levi, f.levf, f.levd, f.nlev, f.levtype, f.levname, 2);
+        break;
+      case 300:
+        scptnp(f.np, 2);
+        break;
+      case 310:
+        scptif(f.pti, f.ptf, 2);
+        break;
+      case 320:
+        scptd(f.ptd, 2);
+        break;
+      case 330:
+        scptnam(f.ptname, 2);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void scall(int inter) {
+  if (inter == 4 || inter == 5) {
+    initialise(inter);
+    if (inter == 5) return;
+  } else if (inter == 6) {
+    summary();
+    return;
+  }
+  if (curvelines::dialog(inter)) menu();
+}
