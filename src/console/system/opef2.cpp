@@ -1,0 +1,151 @@
+#include "console/system/opef2.hpp"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "console/conversion/fixedwidth.hpp"
+#include "console/conversion/numtext.hpp"
+#include "console/dialog/prompts.hpp"
+#include "console/dialog/yesno.hpp"
+#include "console/headtail/frames.hpp"
+#include "console/headtail/reports.hpp"
+#include "console/inoutlib/iocom.hpp"
+#include "console/inoutlib/units.hpp"
+
+namespace {
+
+constexpr std::string_view kName = "opef2      ", kVersion = " 1.0", kDate = "01-06-2010";
+
+void say(std::string_view text) {
+  std::string s(" ");
+  s += text;
+  units::write(iocom.isounit, s);
+}
+
+// An existing regular file, opened for reading.
+bool openold(int unit, const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) return false;
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::fclose(f);
+    return false;
+  }
+  units::bind(unit, std::make_shared<units::FileChannel>(f, true), path);
+  return true;
+}
+
+// A file that does not exist yet, created for writing: an existing file of
+// that name makes the opening fail, so nothing is overwritten by mistake.
+bool opennew(int unit, const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "wx");
+  if (!f) return false;
+  units::bind(unit, std::make_shared<units::FileChannel>(f, true), path);
+  return true;
+}
+
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+bool isnew(std::string_view status) {
+  status = textpart(status);
+  return status.size() == 3 && (status[0] | 0x20) == 'n' && (status[1] | 0x20) == 'e' &&
+         (status[2] | 0x20) == 'w';
+}
+
+// The field as the caller keeps it: the name filled with blanks to its width.
+std::string field(std::string_view name, std::size_t width) {
+  if (width == 0) return std::string(name);
+  std::string s(name);
+  s.resize(width, ' ');
+  return s;
+}
+
+// The console stand-in for the file-choice dialog: one line at the keyboard,
+// empty to cancel. A new file over an existing one is made only when the user
+// confirms replacing it. `tried` receives the name typed, whole.
+bool choose(std::string& fname, std::string& tried, std::string_view question, int unit, bool fornew) {
+  say("Choose " + std::string(textpart(question)));
+  auto answer = readanswer();
+  if (!answer) return false;
+  tried = std::string(textpart(*answer));
+  if (tried.empty() || (!fname.empty() && tried.size() > fname.size())) return false;
+  if (!fornew) {
+    if (!openold(unit, tried)) return false;
+  } else {
+    if (exists(tried)) {
+      bool replace = false;
+      int ier = 0;
+      inlogicdef(replace, "replace existing file", false, ier);
+      if (!replace) return false;
+      std::error_code ec;
+      if (!std::filesystem::remove(tried, ec)) return false;
+    }
+    if (!opennew(unit, tried)) return false;
+  }
+  fname = field(units::name(unit), fname.size());
+  return true;
+}
+
+}  // namespace
+
+void opef2(std::string& fname, std::string_view fexpl, int unit, std::string_view status, int inter) {
+  const bool fornew = isnew(status);
+  // A name typed at the prompt that does not fit the caller's field is kept
+  // here whole: it is offered again, never cut into some other path.
+  std::string typed(textpart(fname));
+  for (;;) {
+    submenuhead(kName, kVersion, kDate);
+    say("OPENING " + std::string(textpart(fexpl)) + " FILE");
+    menutail();
+
+    std::string question;
+    fw::text(question, std::string(textpart(fexpl)) + " file name", 40);
+
+    std::string shown;  // the name as the failure report shows it
+    bool opened = false;
+    if (inter == 0 && iocom.isiunit == units::keyboard) {
+      // A failed choice leaves the caller's name as it was; the report names
+      // what was typed, if anything.
+      std::string tried;
+      opened = choose(fname, tried, question, unit, fornew);
+      shown = tried.empty() ? fname : tried;
+    } else {
+      if (inter == 0) {
+        std::string answer;
+        int ier = 0;
+        inchardef(answer, question, typed, ier);
+        typed = std::string(textpart(answer));
+      } else {
+        typed = std::string(textpart(fname));
+      }
+      shown = typed;
+      if (fname.empty() || typed.size() <= fname.size()) {
+        fname = field(typed, fname.size());
+        shown = fname;
+        if (!typed.empty()) opened = fornew ? opennew(unit, typed) : openold(unit, typed);
+      }
+    }
+    if (opened) return;
+
+    // Only a name chosen anew can succeed where this one failed: any mode
+    // but 0 ends the run rather than retry the same name for ever.
+    if (inter != 0) {
+      errorhead(kName, kVersion, kDate);
+      say("COULD NOT OPEN FILE " + shown);
+      say("for unit = " + fw::i(unit, 4));
+      say("===> STOPPING EXECUTION");
+      errortail00();
+      endrun(1);
+    }
+    warninghead(kName, kVersion, kDate);
+    say("COULD NOT OPEN FILE " + shown);
+    say("===> RETRYING");
+    warningtail00();
+  }
+}

@@ -1,0 +1,166 @@
+#include "console/system/opef2.hpp"
+
+#include <filesystem>
+
+#include "console/inoutlib/iocom.hpp"
+#include "console/inoutlib/units.hpp"
+#include "support/harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Opef2Test : public ConsoleTest {
+ protected:
+  // A command file on unit 15 standing in for the keyboard, as while one runs.
+  void commandfile(std::string_view lines) {
+    write_file("cmds.txt", lines);
+    ASSERT_TRUE(units::open(15, "cmds.txt", units::Mode::read));
+    iocom.isiunit = 15;
+    iocom.lcomfile = true;
+    iocom.lwito[1] = false;
+  }
+  std::string name40(std::string_view s = "") {
+    std::string f(s);
+    f.resize(40, ' ');
+    return f;
+  }
+};
+
+TEST_F(Opef2Test, OldByDialogRefusedThenChosen) {
+  write_file("data.txt", "first line\n");
+  std::string fname = name40();
+  auto status = golden("console/system/golden/old_by_dialog_missing_then_chosen",
+                       [&] { opef2(fname, "catalogue input", 11, "old", 0); });
+  EXPECT_EQ(status, std::nullopt);
+  EXPECT_EQ(fname, name40("data.txt"));
+  EXPECT_EQ(units::read(11), "first line");
+}
+
+TEST_F(Opef2Test, DialogCancelledByAnEmptyAnswerIsAFailedOpening) {
+  write_file("data.txt", "x\n");
+  std::string fname = name40("earlier.txt");
+  golden("console/system/golden/dialog_cancelled_then_chosen",
+         [&] { opef2(fname, "catalogue input", 11, "old", 0); });
+  EXPECT_EQ(fname, name40("data.txt"));
+}
+
+TEST_F(Opef2Test, OldNeedsARegularFile) {
+  fs::create_directory("adir");
+  write_file("data.txt", "x\n");
+  std::string fname = name40();
+  keyboard("adir\n\ndata.txt\n");
+  EXPECT_EQ(run([&] { opef2(fname, "catalogue input", 11, "old", 0); }), std::nullopt);
+  EXPECT_EQ(fname, name40("data.txt"));
+  EXPECT_NE(output().find(" COULD NOT OPEN FILE"), std::string::npos);
+}
+
+TEST_F(Opef2Test, NewByDialogOverAnExistingFileAnsweredNoLeavesItUntouched) {
+  write_file("out.txt", "precious catalogue\n");
+  std::string fname = name40();
+  auto status = golden("console/system/golden/new_by_dialog_replace_answered_no",
+                       [&] { opef2(fname, "extracted si-sh output", 22, "new", 0); });
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(read_file("out.txt"), "precious catalogue\n");
+  EXPECT_FALSE(units::isopen(22));
+}
+
+TEST_F(Opef2Test, NewByDialogOverAnExistingFileReplacedWhenConfirmed) {
+  write_file("out.txt", "old content\n");
+  std::string fname = name40();
+  golden("console/system/golden/new_by_dialog_replace_answered_yes",
+         [&] { opef2(fname, "extracted si-sh output", 22, "new", 0); });
+  EXPECT_EQ(fname, name40("out.txt"));
+  units::write(22, "new content");
+  units::close(22);
+  EXPECT_EQ(read_file("out.txt"), "new content\n");
+}
+
+TEST_F(Opef2Test, NewByPromptRefusesAnExistingFile) {
+  write_file("out.txt", "precious catalogue\n");
+  commandfile("out.txt\nfresh.txt\n");
+  keyboard("\n");
+  std::string fname = name40("default.txt");
+  golden("console/system/golden/new_by_prompt_existing_refused_then_fresh",
+         [&] { opef2(fname, "extracted si-sh output", 22, "new", 0); });
+  EXPECT_EQ(fname, name40("fresh.txt"));
+  EXPECT_EQ(read_file("out.txt"), "precious catalogue\n");
+  EXPECT_TRUE(fs::exists("fresh.txt"));
+}
+
+TEST_F(Opef2Test, PromptEmptyLineKeepsTheCurrentName) {
+  write_file("data.txt", "x\n");
+  commandfile("\n");
+  std::string fname = name40("data.txt");
+  EXPECT_EQ(run([&] { opef2(fname, "catalogue input", 11, "old", 0); }), std::nullopt);
+  EXPECT_EQ(fname, name40("data.txt"));
+  EXPECT_TRUE(units::isopen(11));
+}
+
+// A name longer than the caller's field is refused, never cut into another
+// path: here "abcdefghij.txt" would become "abcdefghij", an existing file.
+TEST_F(Opef2Test, NameLongerThanTheFieldIsRefusedByDialogAndPrompt) {
+  write_file("abcdefghij", "not this one\n");
+  write_file("abcdefghij.txt", "nor this\n");
+  write_file("short.txt", "x\n");
+  std::string fname(10, ' ');
+  golden("console/system/golden/name_longer_than_field_refused",
+         [&] { opef2(fname, "catalogue input", 11, "old", 0); });
+  EXPECT_EQ(fname, "short.txt ");
+
+  // By prompt: the long name is offered again whole as the default.
+  units::close(11);
+  commandfile("abcdefghij.txt\n\nshort.txt\n");
+  keyboard("\n\n");
+  fname = std::string(10, ' ');
+  EXPECT_EQ(run([&] { opef2(fname, "catalogue input", 11, "old", 0); }), std::nullopt);
+  EXPECT_EQ(fname, "short.txt ");
+  std::string out = output();
+  const std::string refused = " COULD NOT OPEN FILE abcdefghij.txt\n";
+  auto first = out.find(refused);
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_NE(out.find(refused, first + 1), std::string::npos) << out;
+}
+
+TEST_F(Opef2Test, ModeOneFailureEndsTheRunAfterThePause) {
+  std::string fname = name40("missing.txt");
+  auto status = golden("console/system/golden/mode1_missing_file_ends_run",
+                       [&] { opef2(fname, "alternate standard input", 15, "old", 1); });
+  EXPECT_EQ(status, 1);
+}
+
+TEST_F(Opef2Test, ModeOneNewOverAnExistingFileEndsTheRunAndKeepsTheFile) {
+  write_file("out.txt", "precious\n");
+  std::string fname = name40("out.txt");
+  keyboard("\n");
+  EXPECT_EQ(run([&] { opef2(fname, "catalogue output", 21, "new", 1); }), 1);
+  EXPECT_EQ(read_file("out.txt"), "precious\n");
+}
+
+TEST_F(Opef2Test, ModeOneOpensTheNameAsItStands) {
+  write_file("data.txt", "x\n");
+  std::string fname = name40("data.txt");
+  EXPECT_EQ(run([&] { opef2(fname, "catalogue input", 11, "old", 1); }), std::nullopt);
+  EXPECT_EQ(units::name(11), "data.txt");
+  fname = name40("new.txt");
+  EXPECT_EQ(run([&] { opef2(fname, "catalogue output", 21, "new", 1); }), std::nullopt);
+  EXPECT_TRUE(fs::exists("new.txt"));
+}
+
+TEST_F(Opef2Test, LongExplanationGivesAQuestionCutAtForty) {
+  write_file("d.txt", "x\n");
+  std::string fname = name40();
+  keyboard("d.txt\n");
+  // 37 characters and " file name": the question keeps 40 of its 47.
+  run([&] { opef2(fname, "an explanation of exactly thirty four", 11, "old", 0); });
+  std::string out = output();
+  EXPECT_NE(out.find(" OPENING an explanation of exactly thirty four FILE\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(" Choose an explanation of exactly thirty four fi\n"), std::string::npos) << out;
+}
+
+TEST_F(Opef2Test, EndOfKeyboardAtTheDialogEndsTheRun) {
+  std::string fname = name40();
+  EXPECT_EQ(run([&] { opef2(fname, "catalogue input", 11, "old", 0); }), 2);
+}
+
+}  // namespace
