@@ -1,0 +1,81 @@
+// Opening the window: the settings file, the page set-up dialog, the window
+// rectangle on the virtual 1440 by 900 screen and the bounds listing.
+#include <array>
+#include <filesystem>
+
+#include "plotdevice/devicetest.hpp"
+#include "plotdevice/pagepixels.hpp"
+
+namespace {
+
+struct OpeningCase {
+  const char* name;            // golden case under tests/plotdevice/golden/
+  const char* file;            // settings file before, nullptr when missing
+  int itype;                   // even: the window name is asked
+  const char* after;           // settings file afterwards
+  std::array<int, 4> winrect;  // top, left, bottom, right
+  float cmtodelen;
+};
+
+// Rectangles and scales worked out for a 1440 by 900 screen (usable area
+// top 44, bottom 856).
+const OpeningCase cases[] = {
+    {"missing_yes", nullptr, 2, " 1 1\n    \n", {44, 866, 856, 1440}, 812 / 29.7f},
+    {"readable_yes", " 3 0\nignored line\n", 2, " 3 0\nignored line\n", {44, 696, 856, 1440}, 35.43307f},
+    {"letter_in_column_4", " 2 x\n", 2, " 1 1\n    \n", {44, 866, 856, 1440}, 812 / 29.7f},
+    {"empty_file", "", 2, " 1 1\n    \n", {44, 866, 856, 1440}, 812 / 29.7f},
+    {"code_7_kept", " 7 1\n", 2, " 7 1\n", {44, 0, 856, 1440}, 1.0f},
+    {"setup_0", "x0 1", 2, "x0 1", {44, 0, 856, 1440}, 812 / 29.7f},
+    {"setup_2", " 2 1", 2, " 2 1", {44, 292, 856, 1440}, 1148 / 29.7f},
+    {"setup_4_odd_itype", " 4 2", 3, " 4 2", {112, 388, 856, 1440}, 35.43307f},
+    {"answer_no", nullptr, 2, " 3 0\n    \n", {44, 696, 856, 1440}, 35.43307f},
+    {"answer_no_out_of_range", " 9 5\n", -4, " 2 1\n    \n", {44, 292, 856, 1440}, 1148 / 29.7f},
+    {"long_window_name", " 1 1\n", 2, " 1 1\n", {44, 866, 856, 1440}, 812 / 29.7f},
+};
+
+class IntplinitTest : public DeviceTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(IntplinitTest, TranscriptFileAndRectangle) {
+  const OpeningCase& c = GetParam();
+  const auto ini = workdir() / "cgdev1_ini_u.txt";
+  if (c.file) write_file(ini, c.file);
+  const int itype = c.itype;
+  auto status = golden(std::string("plotdevice/golden/") + c.name, [itype] { intplinit("seis.ps", itype); });
+  EXPECT_EQ(status, std::nullopt);
+  EXPECT_EQ(read_file(ini), c.after);
+  EXPECT_EQ(windevsize.winrect, c.winrect);
+  scm2de();
+  EXPECT_FLOAT_EQ(plt1blk.cmtodelen, c.cmtodelen);
+  EXPECT_EQ(plt1blk.cmtode[0][0], plt1blk.cmtodelen);
+  EXPECT_EQ(plt1blk.cmtode[1][1], plt1blk.cmtodelen);
+  EXPECT_EQ(plt1blk.cmtode[0][1], 0.0f);
+  EXPECT_EQ(view.pathopen, 0);
+  ASSERT_NE(view.cgctx, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IntplinitTest, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DeviceTest, UnwritableSettingsFileCostsOnlyTheSavedSettings) {
+  // A folder in place of the file: it can be neither read nor written.
+  std::filesystem::create_directory(workdir() / "cgdev1_ini_u.txt");
+  keyboard("\n\n\n");
+  EXPECT_EQ(run([] { intplinit("seis.ps", 2); }), std::nullopt);
+  const std::string out = output();
+  EXPECT_NE(out.find(" COULD NOT WRITE cgdev1_ini_u.txt"), std::string::npos);
+  EXPECT_NE(out.find(" Starting QZ context"), std::string::npos);
+  EXPECT_NE(view.cgctx, nullptr);
+  EXPECT_EQ(windevsize.ipagesetup, 1);
+}
+
+TEST_F(DeviceTest, ScaleBeforeAnyOpeningAndForUnknownCodes) {
+  EXPECT_EQ(plt1blk.cmtodelen, 0.0f);
+  windevsize.winrect = {44, 0, 856, 1440};
+  for (int code : {5, 9, -1}) {
+    windevsize.ipagesetup = code;
+    scm2de();
+    EXPECT_EQ(plt1blk.cmtodelen, 1.0f) << code;
+  }
+}
+
+}  // namespace
