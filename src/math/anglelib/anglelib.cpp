@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "console/headtail/frames.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
 #include "math/bounds.hpp"
+#include "math/identity.hpp"
 
 namespace {
 
@@ -71,9 +73,7 @@ float reduce(float x, float m) {
 
 void trigoset() {
   const int out = iocom.isounit;
-  units::write(out, " " + std::string(43, '@'));
-  units::write(out, " @ subroutine trigoset   ");
-  units::write(out, " @" + std::string(42, '='));
+  submenuhead("trigoset   ", mathid::version, mathid::date);
   units::write(out, " Initializing /trig/ block");
   fillconstants();
   units::write(out, " Initializing /anglerad/ block");
