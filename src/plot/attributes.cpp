@@ -1,0 +1,343 @@
+#include "plot/attributes.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "console/conversion/fixedwidth.hpp"
+#include "console/dialog/prompts.hpp"
+#include "console/headtail/frames.hpp"
+#include "console/headtail/reports.hpp"
+#include "plot/plotblocks.hpp"
+#include "plot/plotlines.hpp"
+#include "plotdevice/device.hpp"
+
+using plotlines::dialogmode;
+using plotlines::hyphens;
+using plotlines::put;
+
+namespace {
+
+bool storemode(int inter) {
+  return inter >= 0 && inter <= 5;
+}
+
+void noaction(std::string_view name, int inter) {
+  warninghead(name, " 1.0", "16-03-2009");
+  put("inter = " + fw::i(inter, 6));
+  put("===> NO ACTION");
+  warningtail00();
+}
+
+std::string f83(float v) {
+  return fw::f(v, 8, 3);
+}
+// Two decimals in 6 columns, wider when the value needs more.
+std::string f62(float v) {
+  std::string s = fw::f(v, 6, 2);
+  for (int w = 7; w <= 16 && s.find('*') != std::string::npos; ++w) s = fw::f(v, w, 2);
+  return s;
+}
+
+}  // namespace
+
+void slinewidth(float& width, int inter) {
+  const float wmin = 0.01f, wmax = 1000.0f, wdef = 0.02f;
+  if (inter == 0 || inter == 1) {
+    if (!(width > wmin) || width > wmax) {
+      warninghead("slinewidth", " 3.0", "17-03-2009");
+      put("LINE THICKNESS OUT OF RANGE:");
+      put(" line thickness (cm) = " + f83(width));
+      put(" min = " + f83(wmin));
+      put(" max = " + f83(wmax));
+      width = wdef;
+      put("==> RESET line thickness = " + f83(width));
+      warningtail00();
+    }
+  } else if (inter == 2 || inter == 3) {
+    width = plt2blk.linewidth;
+  } else if (inter == 4 || inter == 5) {
+    width = wdef;
+    if (inter == 5) {
+      submenuhead("slinewidth", " 3.0", "17-03-2009");
+      put("INITIALISING LINE THICKNESS TO: " + f83(width) + " cm");
+    }
+  }
+  if (dialogmode(inter)) {
+    submenuhead("slinewidth", " 3.0", "17-03-2009");
+    put(hyphens);
+    put("          LINE THICKNESS");
+    put(hyphens);
+    put("present value in cm .......  " + f83(width));
+    menutail();
+    int ierr = 0;
+    inrealvindef(width, "line thickness in cm", width, wmin, wmax, ierr);
+  }
+  if (!storemode(inter)) {
+    noaction("slinewidth", inter);
+    return;
+  }
+  plt2blk.linewidth = width;
+  // Without a window there is no device to tell; the next opening sets it again.
+  if (iocom.lplotfile) {
+    float pixels = 0;
+    lengthcm2de(pixels, width);
+    intslinewidth(pixels);
+  }
+}
+
+void sfillstyle(int& istyle, int inter) {
+  if (inter == 2 || inter == 3) {
+    istyle = plt2blk.fillstyle;
+  } else if (inter == 4 || inter == 5) {
+    istyle = 1;
+    if (inter == 5) {
+      submenuhead("sfillstyle", " 2.0", "17-03-2009");
+      put("INITIALISING FILL STYLE TO: filled");
+    }
+  } else if (istyle > 1) {
+    warninghead("sfillstyle", " 2.0", "17-03-2009");
+    put("trying to set style nb = " + fw::i(istyle, 6));
+    put("max style nb = " + fw::i(1, 6));
+    istyle %= 2;
+    put("===> RESET style nb = " + fw::i(istyle, 6));
+    warningtail00();
+  } else if (istyle < 0) {
+    warninghead("sfillstyle", " 2.0", "17-03-2009");
+    put("trying to set nb of style  = " + fw::i(istyle, 6));
+    put("min style nb = 0");
+    istyle = 1;
+    put("===> RESET style nb = " + fw::i(istyle, 6));
+    warningtail00();
+  }
+  if (dialogmode(inter)) {
+    submenuhead("sfillstyle", " 2.0", "17-03-2009");
+    put(hyphens);
+    put("     POLYGON FILL STYLES");
+    put(hyphens);
+    put("currently stored   : " + fw::i(plt2blk.fillstyle, 6));
+    put("suggested new value: " + fw::i(istyle, 6));
+    put("hollow ....................0");
+    put("filled ....................1");
+    menutail();
+    int ierr = 0;
+    inintegvindef(istyle, "your choice", istyle, 0, 1, ierr);
+  }
+  if (!storemode(inter)) {
+    noaction("sfillstyle", inter);
+    return;
+  }
+  plt2blk.fillstyle = istyle;
+}
+
+void stextsize(float& height, int inter) {
+  const float hmin = 0.02f, hmax = 1000.0f, hdef = 0.5f;
+  if (inter == 0 || inter == 1) {
+    if (!(height > hmin) || height > hmax) {
+      warninghead("stextsize", " 4.0", "18-03-2009");
+      put("TEXT SIZE OUT OF RANGE:");
+      put(" txtheight = " + f62(height));
+      put(" min = " + f62(hmin));
+      put(" max = " + f62(hmax));
+      height = hdef;
+      put("==> RESET txtheight = " + f62(height));
+      warningtail00();
+    }
+  } else if (inter == 2 || inter == 3) {
+    height = plt2blk.txtheight;
+  } else if (inter == 4 || inter == 5) {
+    height = hdef;
+    if (inter == 5) {
+      submenuhead("stextsize", " 4.0", "18-03-2009");
+      put("INITIALISING TEXT SIZE TO: " + f62(height) + " cm");
+    }
+  }
+  if (dialogmode(inter)) {
+    submenuhead("stextsize", " 4.0", "18-03-2009");
+    put(hyphens);
+    put("                TEXT SIZE");
+    put(hyphens);
+    put("present value in cm ..........  " + f62(height));
+    menutail();
+    int ierr = 0;
+    inrealvindef(height, "text height in cm", height, hmin, hmax, ierr);
+  }
+  if (!storemode(inter)) {
+    noaction("stextsize", inter);
+    return;
+  }
+  plt2blk.txtheight = height;
+  if (iocom.lplotfile) {
+    intstextsize(height);
+  } else {
+    warninghead("stextsize", " 4.0", "18-03-2009");
+    put("inter = " + fw::i(inter, 6));
+    put("Attempting to set textsize with");
+    put("a closed plot file");
+    put("===> Value stored but no further call to lib");
+    warningtail00();
+  }
+}
+
+void stextangle(float& angle, int inter) {
+  if (inter == 2 || inter == 3) {
+    angle = plt2blk.txtangle;
+  } else if (inter == 4 || inter == 5) {
+    angle = 0;
+    if (inter == 5) {
+      submenuhead("stextangle", " 2.0", "18-03-2009");
+      put("INITIALISING TEXT ANGLE TO: 0.0");
+    }
+  }
+  if (dialogmode(inter)) {
+    submenuhead("stextangle", " 2.0", "18-03-2009");
+    put(hyphens);
+    put("         TEXT ANGLE (degrees)");
+    put(hyphens);
+    put("currently stored   : " + f83(plt2blk.txtangle));
+    put("suggested new value: " + f83(angle));
+    menutail();
+    int ierr = 0;
+    inrealdef(angle, "text angle in degrees", angle, ierr);
+  }
+  if (!storemode(inter)) {
+    noaction("stextangle", inter);
+    return;
+  }
+  plt2blk.txtangle = angle;
+}
+
+void stextalign(int& just, int inter) {
+  if (inter == 2 || inter == 3) {
+    just = plt2blk.justif;
+  } else if (inter == 4 || inter == 5) {
+    just = -1;
+    if (inter == 5) {
+      submenuhead("stextalign", " 3.0", "18-03-2009");
+      put("INITIALISING TEXT ALIGNMENT TO: -1");
+      put("=====> left-bottom trimmed");
+    }
+  } else if (just < -11 || just > 11) {
+    warninghead("stextalign", " 3.0", "18-03-2009");
+    put("trying to set justif = " + fw::i(just, 6));
+    put("justif must be in [-11,11]");
+    just = -1;
+    put("===> RESET justif = " + fw::i(just, 6));
+    warningtail00();
+  }
+  if (dialogmode(inter)) {
+    static const char* const help[] = {" |just| indicates where the x,y point",
+                                       "      is relative to the textstring",
+                                       " if just < 0 leading and trailing blanks",
+                                       "      will be ignored",
+                                       "",
+                                       "   9              10              11",
+                                       "   |---------------|---------------|",
+                                       "   5<==textstring==6==============>7",
+                                       "   |---------------|---------------|",
+                                       "   1               2               3",
+                                       ""};
+    submenuhead("stextalign", " 3.0", "18-03-2009");
+    put(hyphens);
+    put("          SETTING TEXT ALIGNMENT");
+    put(hyphens);
+    for (const char* h : help) {
+      std::string padded(h);
+      padded.resize(43, ' ');
+      put(padded);
+    }
+    put(hyphens);
+    put("currently stored   : " + fw::i(plt2blk.justif, 6));
+    put("suggested new value: " + fw::i(just, 6));
+    menutail();
+    int ierr = 0;
+    inintegvindef(just, "value of just", just, -11, 11, ierr);
+  }
+  if (!storemode(inter)) {
+    noaction("stextalign", inter);
+    return;
+  }
+  // The device has no anchor for the middle rows 4 and 8, nor for 0.
+  if (just == 0 || just == -4 || just == -8 || just == 4 || just == 8) {
+    warninghead("stextalign", " 3.0", "18-03-2009");
+    put("just = " + fw::i(just, 6));
+    just = just > 0 ? 1 : -1;
+    put("===> RESET just = " + fw::i(just, 6));
+    warningtail00();
+  }
+  plt2blk.justif = just;
+}
+
+namespace {
+
+struct colorsetter {
+  const char* name;
+  int plt2blk_t::*field;
+  int def;
+  const char* note;
+  const char* title;
+};
+
+void scolorindex(const colorsetter& c, int& icolor, int inter) {
+  if (inter == 2 || inter == 3) {
+    icolor = plt2blk.*c.field;
+  } else if (inter == 4 || inter == 5) {
+    icolor = c.def;
+    if (inter == 5) {
+      submenuhead(c.name, " 2.0", "19-03-2009");
+      put(std::string(c.note) + " " + pltcharblk.colornam[icolor]);
+    }
+  }
+  if (icolor > plt2blk.ncolor) {
+    warninghead(c.name, " 2.0", "19-03-2009");
+    put("trying to set color nb = " + fw::i(icolor, 6));
+    put("when max color nb      = " + fw::i(plt2blk.ncolor, 6));
+    icolor %= plt2blk.ncolor + 1;
+    if (icolor == 0) icolor = 1;
+    put("===> RESET color nb    = " + fw::i(icolor, 6));
+    warningtail00();
+  } else if (icolor < 0) {
+    warninghead(c.name, " 2.0", "19-03-2009");
+    put("trying to set color nb = " + fw::i(icolor, 6));
+    put("when min color nb      = 0");
+    icolor = 1;
+    put("===> RESET color nb    = " + fw::i(icolor, 6));
+    warningtail00();
+  }
+  if (dialogmode(inter)) {
+    submenuhead(c.name, " 2.0", "19-03-2009");
+    put(hyphens);
+    put(c.title);
+    put(hyphens);
+    put("current value: " + fw::i(plt2blk.*c.field, 6));
+    put("new     value: " + fw::i(icolor, 6));
+    for (int k = 0; k <= plt2blk.ncolor && k <= maxcolorindex; ++k)
+      put(pltcharblk.colornam[k] + "................." + fw::i(k, 3));
+    menutail();
+    int ierr = 0;
+    inintegvindef(icolor, "your choice", icolor, 0, plt2blk.ncolor, ierr);
+  }
+  if (!storemode(inter)) {
+    noaction(c.name, inter);
+    return;
+  }
+  plt2blk.*c.field = icolor;
+}
+
+const colorsetter linecolorsetter{"slinecolor", &plt2blk_t::linecolor, 1,
+                                  "INITIALISING LINE COLOR TO:", "     LINE COLOR"};
+const colorsetter fillcolorsetter{"sfillcolor", &plt2blk_t::fillcolor, 8,
+                                  "INITIALISING FILL COLOR TO:", "     FILL COLOR"};
+const colorsetter textcolorsetter{"stextcolor", &plt2blk_t::textcolor, 1, "INITIALISING TEXT COLOR TO:",
+                                  "TEXT COLOR                                 "};
+
+}  // namespace
+
+void slinecolor(int& icolor, int inter) {
+  scolorindex(linecolorsetter, icolor, inter);
+}
+void sfillcolor(int& icolor, int inter) {
+  scolorindex(fillcolorsetter, icolor, inter);
+}
+void stextcolor(int& icolor, int inter) {
+  scolorindex(textcolorsetter, icolor, inter);
+}

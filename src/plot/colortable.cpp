@@ -1,0 +1,333 @@
+#include "plot/colortable.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "console/check/checks.hpp"
+#include "console/conversion/fixedwidth.hpp"
+#include "console/conversion/freeform.hpp"
+#include "console/conversion/numtext.hpp"
+#include "console/dialog/prompts.hpp"
+#include "console/headtail/frames.hpp"
+#include "console/headtail/reports.hpp"
+#include "console/system/opef2.hpp"
+#include "plot/attributes.hpp"
+#include "plot/plotblocks.hpp"
+#include "plot/plotlines.hpp"
+
+using plotlines::hyphens;
+using plotlines::put;
+
+namespace {
+
+constexpr int colorfileunit = 20;
+constexpr size_t colorfilenamelen = 25;
+constexpr size_t colorrecordnamelen = 35;
+
+const char* const nbname = "scolornb";
+const char* const rgbname = "scolorrgb";
+const char* const tablename = "scolortable";
+
+struct defaultcolor {
+  const char* name;
+  float r, g, b;
+};
+constexpr std::array<defaultcolor, maxcolorindex + 1> defaulttable{{
+    {"White-bkg", 100, 100, 100},
+    {"Black", 0, 0, 0},
+    {"Red", 50, 0, 0},
+    {"Green", 0, 50, 0},
+    {"Blue", 0, 0, 50},
+    {"Cyan", 0, 50, 50},
+    {"Magenta", 50, 0, 50},
+    {"Yellow", 50, 50, 0},
+    {"Grey20", 80, 80, 80},
+    {"Grey30", 70, 70, 70},
+    {"Grey40", 60, 60, 60},
+    {"Grey50", 50, 50, 50},
+    {"Grey70", 30, 30, 30},
+}};
+
+std::string fixlen(std::string_view s, size_t len) {
+  std::string t(s.substr(0, len));
+  t.resize(len, ' ');
+  return t;
+}
+
+void storeentry(int i, std::string_view name, float r, float g, float b) {
+  plt2blk.red[i] = r;
+  plt2blk.green[i] = g;
+  plt2blk.blue[i] = b;
+  pltcharblk.colornam[i] = fixlen(name, pltcharblk_t::colornamlen);
+}
+
+std::string pct(float v) {
+  return fw::f(v, 6, 1);
+}
+
+// One row of the percentages table: the label right-aligned in 7 columns,
+// then each value in a cell closed by a bar.
+std::string rgbrow(std::string_view label, float r, float g, float b) {
+  std::string s(label.size() < 7 ? 7 - label.size() : 0, ' ');
+  s += label;
+  s += '|';
+  for (float v : {r, g, b}) s += ' ' + pct(v) + " |";
+  return s;
+}
+
+void colorlisting() {
+  put("|index|      name| " + std::string("  red%") + " | green% |  blue% |");
+  for (int i = 0; i <= plt2blk.ncolor && i <= maxcolorindex; ++i) {
+    std::string s = "| " + fw::i(i, 3) + " |  " + pltcharblk.colornam[i] + "|";
+    for (float v : {plt2blk.red[i], plt2blk.green[i], plt2blk.blue[i]}) s += ' ' + pct(v) + " |";
+    put(s);
+  }
+}
+
+void closednotice(const std::string& fname) {
+  put("Input file " + std::string(textpart(fname)) + " is closed");
+}
+
+void readfailure(freeform::Got got, int line, const std::string& fname) {
+  errorhead(tablename, " 3.0", "20-03-2009");
+  if (got == freeform::Got::end) put("END OF FILE REACHED UNEXPECTEDLY");
+  put("WHILE READING LINE NUMBER " + fw::i(line, 4));
+  units::close(colorfileunit);
+  closednotice(fname);
+  errortail00();
+}
+
+void readcolorfile() {
+  std::string fname(colorfilenamelen, ' ');
+  opef2(fname, "color table input", colorfileunit, "old ", 0);
+  auto source = [] { return units::read(colorfileunit); };
+  int line = 1;
+  int nb = 0;
+  {
+    freeform::Reader r(source);
+    freeform::Got got = r.get(nb);
+    if (got != freeform::Got::value) {
+      readfailure(got, line, fname);
+      return;
+    }
+  }
+  scolornb(nb, 1);
+  int records = plt2blk.ncolor + 1;
+  for (int k = 0; k < records; ++k) {
+    ++line;
+    int icolor = 0;
+    float r = 0, g = 0, b = 0;
+    std::string name(colorrecordnamelen, ' ');
+    freeform::Reader rd(source);
+    freeform::Got got = rd.all(icolor, r, g, b, name);
+    if (got != freeform::Got::value) {
+      readfailure(got, line, fname);
+      return;
+    }
+    name = fixlen(name, colorrecordnamelen);
+    scolorrgb(icolor, name, r, g, b, 1);
+  }
+  units::close(colorfileunit);
+  submenuhead(tablename, " 3.0", "20-03-2009");
+  closednotice(fname);
+  put("Could read up to: " + fw::i(maxcolorindex, 4) + " DATA");
+  put("Actually read   : " + fw::i(plt2blk.ncolor, 4) + " DATA");
+  menutail();
+}
+
+}  // namespace
+
+void scolornb(int& nb, int inter) {
+  if (inter == 2 || inter == 3) {
+    nb = plt2blk.ncolor;
+  } else if (inter == 4 || inter == 5) {
+    nb = 4;
+    plt2blk.ncolor = 4;
+    plt2blk.icolorplot = 1;
+    submenuhead(nbname, " 2.0", "20-03-2009");
+    put("INITIALIZING NUMBER OF COLORS TO: " + fw::i(nb, 3));
+  } else if (nb > maxcolorindex) {
+    warninghead(nbname, " 2.0", "20-03-2009");
+    put("trying to set nb of color  = " + fw::i(nb, 3));
+    put("max nb of color  = " + fw::i(maxcolorindex, 3));
+    nb = maxcolorindex;
+    put("===> RESET nb of color = " + fw::i(nb, 3));
+    warningtail00();
+  } else if (nb < 1) {
+    warninghead(nbname, " 2.0", "20-03-2009");
+    put("trying to set nb of color  = " + fw::i(nb, 3));
+    put("min nb of color  = 1");
+    nb = 1;
+    put("===> RESET nb of color = " + fw::i(nb, 3));
+    warningtail00();
+  }
+  if (inter % 2 == 0) {
+    for (;;) {
+      submenuhead(nbname, " 2.0", "20-03-2009");
+      put("SETTING THE NUMBER OF COLORS:");
+      put(hyphens);
+      put("max nb of colors ................ " + fw::i(maxcolorindex, 3));
+      put("current nb of colors ............ " + fw::i(plt2blk.ncolor, 3));
+      put("new nb of colors to apply .....10 " + fw::i(nb, 3));
+      put(hyphens);
+      put("CANCEL AND EXIT ...............98");
+      put("UPDATE AND EXIT ...............99");
+      menutail();
+      int choice = 99, ierr = 0;
+      inintegdef(choice, "your choice", 99, ierr);
+      if (choice == 10) inintegvindef(nb, "new nb of colors", nb, 1, maxcolorindex, ierr);
+      if (choice == 98) return;
+      if (choice == 99) break;
+    }
+  }
+  plt2blk.icolorplot = nb == 1 ? 0 : 1;
+  if (inter % 2 == 0 || inter == 5)
+    put("NB of colors = " + fw::i(nb, 3) +
+        (plt2blk.icolorplot == 0 ? " ==> Black & White plot" : " ==> Color plot"));
+  int previous = plt2blk.ncolor;
+  plt2blk.ncolor = nb;
+  if (nb < previous) {
+    put("The nb of colors has been reduced");
+    put("==> checking current set up versus new max");
+    int ic = 0;
+    slinecolor(ic, 3);
+    sfillcolor(ic, 3);
+    stextcolor(ic, 3);
+    put("==> checking done");
+  }
+}
+
+void scolorrgb(int& icolor, std::string& colname, float& rperc, float& gperc, float& bperc, int inter) {
+  const size_t namelen = colname.size();
+  if (inter == 4 || inter == 5) {
+    submenuhead(rgbname, " 2.0", "20-03-2009");
+    put("INITIALIZING RGB: 4 COLORS + BKG");
+    storeentry(0, "White-bkg", 100, 100, 100);
+    if (plt2blk.ncolor >= 1) storeentry(1, "Black", 0, 0, 0);
+    if (plt2blk.ncolor >= 4) {
+      storeentry(2, "Red", 100, 0, 0);
+      storeentry(3, "Green", 0, 100, 0);
+      storeentry(4, "Blue", 0, 0, 100);
+    }
+  }
+  // The initialising modes take the caller's index as it is; one beyond the
+  // table is still brought into range.
+  if (!(inter == 4 || inter == 5) || icolor < 0 || icolor > maxcolorindex) {
+    if (icolor > plt2blk.ncolor) {
+      warninghead(rgbname, " 2.0", "20-03-2009");
+      put("trying to set color nb = " + fw::i(icolor, 3));
+      put("when nb of color  = " + fw::i(plt2blk.ncolor, 3));
+      icolor %= plt2blk.ncolor + 1;
+      put("===> RESET nb of color = " + fw::i(icolor, 3));
+      warningtail00();
+    } else if (icolor < 0) {
+      warninghead(rgbname, " 2.0", "20-03-2009");
+      put("trying to set nb of color  = " + fw::i(icolor, 3));
+      put("min nb of color  = 0");
+      icolor = 1;
+      put("===> RESET nb of color = " + fw::i(icolor, 3));
+      warningtail00();
+    }
+  }
+  if (inter >= 2 && inter <= 5) {
+    rperc = plt2blk.red[icolor];
+    gperc = plt2blk.green[icolor];
+    bperc = plt2blk.blue[icolor];
+    colname = fixlen(pltcharblk.colornam[icolor], namelen);
+  } else {
+    int ierr = 0;
+    crevin2("red (%)", rperc, 0, 100, rgbname, 0, ierr);
+    crevin2("green (%)", gperc, 0, 100, rgbname, 0, ierr);
+    crevin2("blue (%)", bperc, 0, 100, rgbname, 0, ierr);
+  }
+  if (inter % 2 == 0) {
+    for (;;) {
+      submenuhead(rgbname, " 2.0", "20-03-2009");
+      put("SETTING RGB COLORS:");
+      put(hyphens);
+      put("max nb of colors ................ " + fw::i(maxcolorindex, 3));
+      put("current nb of colors ............ " + fw::i(plt2blk.ncolor, 3));
+      put("color index ...................10 " + fw::i(icolor, 3));
+      put("current color name .............. " + pltcharblk.colornam[icolor]);
+      put("new    color  name ............20 " + colname);
+      put(hyphens);
+      put("       |   red% | green% |  blue% |");
+      put(rgbrow("current", plt2blk.red[icolor], plt2blk.green[icolor], plt2blk.blue[icolor]));
+      put(rgbrow("new", rperc, gperc, bperc));
+      put(hyphens);
+      put("modify rgb setting ............30");
+      put("CANCEL AND EXIT ...............98");
+      put("UPDATE AND EXIT ...............99");
+      menutail();
+      int choice = 99, ierr = 0;
+      inintegdef(choice, "your choice", 99, ierr);
+      if (choice == 10) {
+        inintegvindef(icolor, "new color index", icolor, 1, plt2blk.ncolor, ierr);
+      } else if (choice == 20) {
+        std::string def = colname;
+        inchardef(colname, "new color name", def, ierr);
+        colname = fixlen(colname, namelen);
+      } else if (choice == 30) {
+        inrealvindef(rperc, "red component (%)", rperc, 0, 100, ierr);
+        inrealvindef(gperc, "green component (%)", gperc, 0, 100, ierr);
+        inrealvindef(bperc, "blue component (%)", bperc, 0, 100, ierr);
+      } else if (choice == 98) {
+        return;
+      } else if (choice == 99) {
+        break;
+      }
+    }
+  }
+  storeentry(icolor, colname, rperc, gperc, bperc);
+}
+
+void scolortable(int inter) {
+  if (inter == 4 || inter == 5) {
+    submenuhead(tablename, " 3.0", "20-03-2009");
+    put("INITIALIZING COLOR TABLE:");
+    put("0   -> BKG = WHITE");
+    put("1   -> FRG = BLACK");
+    put("2-4 -> RGB COLORS");
+    put("5-7 -> CMY COLORS");
+    int nb = maxcolorindex;
+    scolornb(nb, 1);
+    for (int i = 0; i <= maxcolorindex; ++i) {
+      int ic = i;
+      std::string name(defaulttable[i].name);
+      float r = defaulttable[i].r, g = defaulttable[i].g, b = defaulttable[i].b;
+      scolorrgb(ic, name, r, g, b, 1);
+    }
+  }
+  if (inter % 2 != 0) return;
+  for (;;) {
+    submenuhead(tablename, " 3.0", "20-03-2009");
+    put("SETTING COLOR TABLE");
+    put(hyphens);
+    put("Current nb of colors: " + fw::i(plt2blk.ncolor, 4));
+    put(hyphens);
+    colorlisting();
+    put(hyphens);
+    put("modify nb of colors ..........100");
+    put("modify rgb color content .....200");
+    put("read color table from file ...300");
+    put(hyphens);
+    put("EXIT ..........................99");
+    menutail();
+    int choice = 99, ierr = 0;
+    inintegdef(choice, "your choice", 99, ierr);
+    if (choice == 99) return;
+    if (choice == 100) {
+      int nb = plt2blk.ncolor;
+      scolornb(nb, 2);
+    } else if (choice == 200) {
+      int ic = 0;
+      inintegvin1(ic, "index of color to modify", 0, plt2blk.ncolor, ierr);
+      std::string name(colorrecordnamelen, ' ');
+      float r = 0, g = 0, b = 0;
+      scolorrgb(ic, name, r, g, b, 2);
+    } else if (choice == 300) {
+      readcolorfile();
+    }
+  }
+}

@@ -1,0 +1,52 @@
+#include "plot/plinit.hpp"
+
+#include "console/dialog/prompts.hpp"
+#include "console/headtail/frames.hpp"
+#include "console/headtail/reports.hpp"
+#include "plot/plotlines.hpp"
+#include "plot/plotparam.hpp"
+#include "plotdevice/device.hpp"
+
+using plotlines::put;
+
+void plinit(const std::string& plotname, int itype) {
+  if (iocom.lplotfile) {
+    warninghead("plinit", " 5.0", "20-03-2009");
+    put("Plot file or window is already opened");
+    put("==> appending to current plot file/window");
+    warningtail00();
+    return;
+  }
+  intplinit(plotname, itype);
+  iocom.lplotfile = true;
+  splotparam2(itype == 2 || itype == 3 ? 7 : 5);
+}
+
+void plend() {
+  if (iocom.lplotfile) {
+    intplend();
+    iocom.lplotfile = false;
+    return;
+  }
+  warninghead("plend", " 5.0", "20-03-2009");
+  put("The plot window or file is already closed");
+  warningtail00();
+}
+
+void newpage() {
+  submenuhead("newpage", " 5.0", "20-03-2009");
+  put("IT IS SUGGESTED TO CLEAR THE PLOT");
+  put("You can:");
+  put("clear the window / add a page to the file ..0");
+  put("close the window / file and open a new one .1");
+  put("append to the current window / file ........2");
+  menutail();
+  int choice = 0, ierr = 0;
+  inintegvindef(choice, "your choice", 0, 0, 2, ierr);
+  if (choice == 0) {
+    intnewpage();
+  } else if (choice == 1) {
+    plend();
+    plinit(std::string("Next_plot").append(11, ' '), 2);
+  }
+}

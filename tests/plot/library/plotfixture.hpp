@@ -1,0 +1,105 @@
+#pragma once
+// Runs of the plot library: the console harness, the angle constants filled
+// as at start-up, and helpers to open and close a headless plot window whose
+// last page is dumped to a PNG and read back pixel by pixel.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "console/inoutlib/iocom.hpp"
+#include "math/anglelib/anglelib.hpp"
+#include "plot/plinit.hpp"
+#include "plot/plotblocks.hpp"
+#include "support/harness.hpp"
+
+class PlotTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    anglerad.dtor = 0.017453292f;
+    anglerad.rtod = 57.29578f;
+    anglerad.rad360 = 6.2831855f;
+  }
+  void TearDown() override {
+    ::unsetenv("TOLVEK_PAGE_DUMP");
+    ConsoleTest::TearDown();
+  }
+
+  // Opens the window with the default settings and the default name; the
+  // console text of the opening is dropped.
+  void openplot() {
+    keyboard("\n\n");
+    run([] { plinit("seis.ps", 2); });
+    output();
+  }
+
+  // Closes the window, dumping its page; the page's pixels then stay
+  // readable through pixel().
+  void closeplot() {
+    std::string prefix = (workdir() / "page").string();
+    ::setenv("TOLVEK_PAGE_DUMP", prefix.c_str(), 1);
+    keyboard("\n");
+    run([] { plend(); });
+    ::unsetenv("TOLVEK_PAGE_DUMP");
+    output();
+    std::filesystem::path last;
+    for (auto& f : std::filesystem::directory_iterator(workdir()))
+      if (f.path().extension() == ".png" && f.path() > last) last = f.path();
+    ASSERT_FALSE(last.empty()) << "no page dumped";
+    if (page_) cairo_surface_destroy(page_);
+    page_ = cairo_image_surface_create_from_png(last.c_str());
+    ASSERT_EQ(cairo_surface_status(page_), CAIRO_STATUS_SUCCESS);
+  }
+
+  ~PlotTest() override {
+    if (page_) cairo_surface_destroy(page_);
+  }
+
+  int pagewidth() const { return cairo_image_surface_get_width(page_); }
+  int pageheight() const { return cairo_image_surface_get_height(page_); }
+
+  // The colour of the pixel whose lower-left corner is (x, y) in DE, as
+  // 0xRRGGBB.
+  std::uint32_t pixel(int x, int y) const {
+    int h = pageheight();
+    int row = h - 1 - y;
+    if (x < 0 || row < 0 || x >= pagewidth() || row >= h) return 0xFFFFFF;
+    const unsigned char* data = cairo_image_surface_get_data(page_);
+    int stride = cairo_image_surface_get_stride(page_);
+    std::uint32_t v;
+    std::memcpy(&v, data + row * stride + 4 * x, 4);
+    return v & 0xFFFFFF;
+  }
+  bool white(int x, int y) const { return pixel(x, y) == 0xFFFFFF; }
+  // Pixels of the page that are not white inside the box [x0, x1] x [y0, y1].
+  int inked(int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int x = x0; x <= x1; ++x)
+      for (int y = y0; y <= y1; ++y) n += !white(x, y);
+    return n;
+  }
+  // The box of every pixel that is not white.
+  struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    bool empty() const { return x1 < 0; }
+  };
+  Box inkbox() const {
+    Box b;
+    for (int x = 0; x < pagewidth(); ++x)
+      for (int y = 0; y < pageheight(); ++y)
+        if (!white(x, y)) {
+          b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
+          b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+        }
+    return b;
+  }
+
+ private:
+  cairo_surface_t* page_ = nullptr;
+};
