@@ -1,6 +1,7 @@
 #include "math/coordchge/coordchge.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "math/anglelib/anglelib.hpp"
 #include "math/bounds.hpp"
@@ -42,6 +43,10 @@ void cc2lln(std::span<float> lon, std::span<float> lat, std::span<const float> x
       lon[i] = std::atan(vy / vx) - anglerad.rad180;
     } else if (vx == 0) {
       lon[i] = vy > 0 ? anglerad.rad90 : vy < 0 ? -anglerad.rad90 : 0.0f;
+    } else {
+      // A NaN component has no longitude; an in-place caller would otherwise
+      // be left with its first component standing as one.
+      lon[i] = std::numeric_limits<float>::quiet_NaN();
     }
     lat[i] = std::asin(vz);
   }

@@ -20,8 +20,9 @@ inline const bool a2b_reset = blocks::enrol([] { a2b = a2b_t{}; });
 // Unit vectors (x, y, z) of the points (lon, lat).
 void ll2ccn(std::span<float> x, std::span<float> y, std::span<float> z, std::span<const float> lon,
             std::span<const float> lat, int n);
-// Longitudes in (-pi, pi] and latitudes of the vectors; a vector whose length
-// is not 1 is normalised first, with a warning when it is far from 1.
+// Longitudes in (-pi, pi] (NaN for a NaN component) and latitudes of the
+// vectors; a vector whose length is not 1 is normalised first, with a
+// warning when it is far from 1.
 void cc2lln(std::span<float> lon, std::span<float> lat, std::span<const float> x, std::span<const float> y,
             std::span<const float> z, int n);
 // Longitudes and latitudes of frame a carried into frame b.

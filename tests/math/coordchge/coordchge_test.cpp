@@ -79,10 +79,10 @@ TEST_F(CoordTest, FarFromUnitLengthWarnsAndNormalises) {
 TEST_F(CoordTest, ZeroVectorWarnsAndGivesNaN) {
   keyboard("\n");
   float v[3] = {0, 0, 0};
-  float lon = 9, lat = 9;
-  cc2lln({&lon, 1}, {&lat, 1}, {&v[0], 1}, {&v[1], 1}, {&v[2], 1}, 1);
+  cc2lln({&v[0], 1}, {&v[1], 1}, {&v[0], 1}, {&v[1], 1}, {&v[2], 1}, 1);
   EXPECT_NE(output().find(" ||V|| =   0.0000"), std::string::npos);
-  EXPECT_TRUE(std::isnan(lat));
+  EXPECT_TRUE(std::isnan(v[0]));
+  EXPECT_TRUE(std::isnan(v[1]));
 }
 
 TEST_F(CoordTest, FrameChange) {
