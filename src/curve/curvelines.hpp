@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/conversion/fixedwidth.hpp"
+#include "console/conversion/numtext.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
 
@@ -36,6 +37,15 @@ inline std::string fit(std::string_view s, size_t n) {
   std::string r(s.substr(0, n));
   r.resize(n, ' ');
   return r;
+}
+
+// The text from its first to its last non-blank character; an all-blank
+// text keeps one blank.
+inline std::string trimmed(std::string_view s) {
+  int first = 0, last = 0;
+  textlen(first, last, s);
+  if (last < first) return {};
+  return std::string(s.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1)));
 }
 
 // Even modes, negative ones included, show the dialog.

@@ -264,5 +264,5 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std:
   plevblock.levname = fit(levname, 5);
   plevblock.levvalues =
       fit(" init = " + valuetext(levi) + " final = " + valuetext(levf) + " inc = " + valuetext(levd), 51);
-  plevblock.levlabel = fit(std::string(textpart(plevblock.levname)) + plevblock.levvalues, 56);
+  plevblock.levlabel = fit(curvelines::trimmed(plevblock.levname) + plevblock.levvalues, 56);
 }

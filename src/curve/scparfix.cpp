@@ -12,6 +12,7 @@
 
 using curvelines::fit;
 using curvelines::put;
+using curvelines::trimmed;
 
 namespace {
 
@@ -40,10 +41,6 @@ struct param {
   std::string& value;
   std::string summary;
 };
-
-std::string trimmed(std::string_view s) {
-  return std::string(textpart(s));
-}
 
 void summarise(param& p) {
   p.summary = p.type == 0 ? fit(trimmed(p.name), 20) : fit(trimmed(p.name) + " = " + trimmed(p.value), 20);

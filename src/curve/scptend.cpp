@@ -108,7 +108,7 @@ void labels() {
   };
   ptblock.ptvalues =
       " init = " + value(ptblock.pti) + " final = " + value(ptblock.ptf) + " inc = " + value(ptblock.ptd);
-  ptblock.ptlabel = curvelines::fit(std::string(textpart(ptblock.ptname)) + ptblock.ptvalues, 56);
+  ptblock.ptlabel = curvelines::fit(curvelines::trimmed(ptblock.ptname) + ptblock.ptvalues, 56);
 }
 
 }  // namespace
