@@ -131,6 +131,14 @@ TEST_F(AngleTest, Na2pinBringsAnglesIntoOneTurn) {
   EXPECT_TRUE(samebits(v[5], -0.0f));
   EXPECT_TRUE(std::isnan(v[6]));
   EXPECT_EQ(v[7], 0.0f);
+
+  // Just inside the bounds nothing changes; just outside, one period moves.
+  std::vector<float> w{std::nextafter(r360, 0.0f), std::nextafter(r360, 8.0f), std::nextafter(0.0f, 1.0f)};
+  const auto w0 = w;
+  na2pin(w, w, 3);
+  EXPECT_EQ(w[0], w0[0]);
+  EXPECT_EQ(w[1], w0[1] - r360);
+  EXPECT_EQ(w[2], w0[2]);
 }
 
 TEST_F(AngleTest, ModulrAndModulroReduceWithTheTruncatingRemainder) {
