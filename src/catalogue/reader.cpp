@@ -1,0 +1,328 @@
+#include "catalogue/reader.hpp"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "catalogue/fpsblk.hpp"
+#include "catalogue/listing.hpp"
+#include "catalogue/records.hpp"
+#include "catalogue/seistest.hpp"
+#include "console/conversion/fixedwidth.hpp"
+#include "console/dialog/prompts.hpp"
+#include "console/dialog/yesno.hpp"
+#include "console/headtail/frames.hpp"
+#include "console/headtail/reports.hpp"
+#include "console/inoutlib/blocks.hpp"
+#include "console/inoutlib/filetable.hpp"
+#include "console/inoutlib/iocom.hpp"
+#include "console/inoutlib/units.hpp"
+
+namespace {
+
+constexpr routineid me{"fpsreadex1 ", " 1.0", "01-06-2010"};
+
+// The reader's own values between calls.
+struct readstate_t {
+  int nread = 0;           // records read by the last read run
+  bool lwriteall = false;  // list every record read
+  bool lwritesel = false;  // list every record retained
+};
+readstate_t readstate;
+const bool readstate_reset = blocks::enrol([] { readstate = readstate_t{}; });
+
+void put(std::string_view line) {
+  units::write(iocom.isounit, line);
+}
+
+std::string dashes(int n = 43) {
+  return " " + std::string(n, '-');
+}
+
+const std::string& inname(int ifile) {
+  return fiocom.infnam[ifile - 1];
+}
+
+// Smallest and largest latitude, longitude and depth of a set of records.
+struct extent {
+  float latmin = 10000.0f, latmax = -10000.0f;
+  float longmin = 10000.0f, longmax = -10000.0f;
+  float depthmin = 10000.0f, depthmax = -10000.0f;
+  void add(int k) {
+    const int i = k - 1;
+    widen(latmin, latmax, fpsblk.rlat1[i]);
+    widen(longmin, longmax, fpsblk.rlong1[i]);
+    widen(depthmin, depthmax, fpsblk.depth1[i]);
+  }
+  static void widen(float& lo, float& hi, float v) {
+    if (v > hi) hi = v;
+    if (v < lo) lo = v;
+  }
+};
+
+// Table cells: right-aligned in 10 columns between bars.
+std::string cell(std::string_view text) {
+  std::string s(text.size() < 10 ? 10 - text.size() : 0, ' ');
+  s += text.substr(0, 10);
+  return s;
+}
+std::string cell(float v) {
+  return fw::f(v, 10, 3);
+}
+std::string cell(int v) {
+  return fw::i(v, 10);
+}
+template <class A, class B, class C>
+void tablerow(const A& a, const B& b, const C& c) {
+  put(" | " + cell(a) + " | " + cell(b) + " | " + cell(c) + " |");
+}
+
+void listingrow(int irec, int k) {
+  put(" | " + fw::i(irec, 7) + " | " + fw::i(k, 7) + " |");
+}
+
+void help() {
+  submenuhead(me.name, me.version, me.date);
+  const std::string equals = " " + std::string(43, '=');
+  put(equals);
+  put("                   HELP");
+  put(equals);
+  put(" FPFIT FORMAT AS DESCRIBED AT:");
+  put(" https://pubs.usgs.gov/of/1985/0739/");
+  put(" HASH FORMAT AS DESCRIBED AT:");
+  put(" https://pubs.usgs.gov/of/2008/1121/");
+  put(" Other help:");
+  put("     tolvek@example.org");
+  put(equals);
+}
+
+void menubody(int ifile) {
+  put(dashes());
+  put(" READ AND EXTRACT CMT DATA");
+  put(dashes());
+  put(" PARAMETERS:");
+  put(" Maximum nb of stored data= " + fw::i(nfpsmax, 6));
+  put(" Current nb of stored data= " + fw::i(fpsblk.nfps, 6));
+  put(" Current data type        = " + fw::i(fpsblk.idtype, 6));
+  put(" WRITE ALL READ DATA TO SCREEN .4 " + fw::l(readstate.lwriteall, 1));
+  put(" WRITE SELECTED DATA TO SCREEN .5 " + fw::l(readstate.lwritesel, 1));
+  put(" OPEN  INPUT FILE .............11 " + inname(ifile));
+  put(" CLOSE INPUT FILE .............21 " + inname(ifile));
+  put(" EXTRACTION CRITERIA .........100 " + fw::l(seistest2.ltestall, 1));
+  put(dashes());
+  put(" READ, EXTRACT, AND EXIT:");
+  put("  FPFIT format file .........1000");
+  put("  HASH  format file .........1001");
+  put(dashes());
+  put(" HELP ........................900");
+  put(" EXIT .........................99");
+}
+
+void testtable() {
+  const seistest2_t& t = seistest2;
+  put(dashes());
+  tablerow("Test on:", "Mini", "Maxi");
+  put(dashes());
+  if (t.ltestpoly) {
+    tablerow("Polygon", 1, t.nvrtx);
+    if (t.lpolygc)
+      tablerow("Bounds", "great", "circles");
+    else
+      tablerow("Bounds", "straight", "lines");
+  }
+  if (t.ltestlat) tablerow("Latitude ", t.rlatmin, t.rlatmax);
+  if (t.ltestlong) tablerow("Longitude", t.rlongmin, t.rlongmax);
+  if (t.ltestdepth) tablerow("Depth    ", t.depthmin, t.depthmax);
+  // Intervals 2 and 3 are shown only behind the ones before them, although
+  // the test itself takes interval 3 without interval 2.
+  if (t.ltestrake[0]) {
+    tablerow("Rake test", "Planes", t.lrakeboth ? "1 AND 2" : "1 OR 2");
+    tablerow("Rake int1", t.rakemin[0], t.rakemax[0]);
+    if (t.ltestrake[1]) {
+      tablerow("Rake int2", t.rakemin[1], t.rakemax[1]);
+      if (t.ltestrake[2]) tablerow("Rake int3", t.rakemin[2], t.rakemax[2]);
+    }
+  }
+}
+
+void summary(int ifile, const extent& read, const extent& kept) {
+  put(dashes());
+  put(" Input file: " + inname(ifile));
+  put(" Could store up to : " + fw::i(nfpsmax, 6) + " data");
+  put(" Data type ID      = " + fw::i(fpsblk.idtype, 6));
+  if (seistest2.ltestall)
+    testtable();
+  else
+    put(" No test => retain all data");
+  put(dashes());
+  tablerow("Parameter", "Read", "Retained");
+  put(dashes());
+  tablerow("Nb of data", readstate.nread, fpsblk.nfps);
+  tablerow("Long  maxi", read.longmax, kept.longmax);
+  tablerow("Long  mini", read.longmin, kept.longmin);
+  tablerow("Lat   maxi", read.latmax, kept.latmax);
+  tablerow("Lat   mini", read.latmin, kept.latmin);
+  tablerow("Depth maxi", read.depthmax, kept.depthmax);
+  tablerow("Depth mini", read.depthmin, kept.depthmin);
+}
+
+// Date, time and label texts of slot k.
+void buildtexts(int k) {
+  const int i = k - 1;
+  thread_local std::string s;
+  s.clear();
+  fw::integer(s, fpsblk.iyear1[i], 4);
+  s += '-';
+  fw::integer(s, fpsblk.imonth1[i], 2, 2);
+  s += '-';
+  fw::integer(s, fpsblk.iday1[i], 2, 2);
+  std::copy_n(s.data(), 10, fpsblk.cdate1[i].data());
+  s.clear();
+  fw::integer(s, fpsblk.ihour1[i], 2, 2);
+  s += ':';
+  fw::integer(s, fpsblk.imn1[i], 2, 2);
+  std::copy_n(s.data(), 5, fpsblk.ctime1[i].data());
+  char* label = fpsblk.fpslabel[i].data();
+  std::copy_n(fpsblk.cdate1[i].data(), 10, label);
+  label[10] = ' ';
+  std::copy_n(fpsblk.ctime1[i].data(), 5, label + 11);
+}
+
+// A record that cannot be read: the user rewinds the file or closes it, and
+// whatever the run had stored is dropped.
+void readerror(int ifile, int irec, const recerror& err) {
+  errorhead(me.name, me.version, me.date);
+  put("   WHILE READING " + fw::i(irec, 6) + " th DATA");
+  put("   IN FILE: " + inname(ifile));
+  if (!err.field.empty())
+    put("   FIELD " + err.field + " (columns " + std::to_string(err.first) + "-" + std::to_string(err.last) +
+        "): \"" + err.text + "\" " + err.reason);
+  put(dashes(32));
+  put("   Try again on same file ......1");
+  put("   close that file .............2");
+  errortail00();
+  int choice = 2, ierr = 0;
+  inintegdefnp(choice, "your choice", 2, ierr);
+  if (choice == 1) {
+    const int unit = fiocom.iinf[ifile - 1];
+    const std::string path = units::name(unit);
+    if (units::open(unit, path, units::Mode::read)) {
+      put(" input file " + inname(ifile) + " rewound");
+    } else {
+      put(" input file " + inname(ifile) + " cannot be rewound");
+      clofin(ifile, ierr);
+    }
+  } else {
+    clofin(ifile, ierr);
+  }
+  readstate.nread = 0;
+  fpsblk.nfps = 0;
+  fpsblk.idtype = 0;
+}
+
+}  // namespace
+
+int fpsnread() {
+  return readstate.nread;
+}
+
+bool fpsreadrun(int ifile, int idtype) {
+  const int unit = fiocom.iinf[ifile - 1];
+  fpsblk.idtype = idtype;
+  if (seistest2.ltestfroh) {
+    warninghead(me.name, me.version, me.date);
+    put(" Data type ID = " + fw::i(fpsblk.idtype, 6));
+    put(" NO FROHLICH TESTS WITH THESE DATA");
+    warningtail00();
+  }
+  extent read, kept;
+  const bool lwriteall = readstate.lwriteall, lwritesel = readstate.lwritesel;
+  if (lwriteall || lwritesel) {
+    put(dashes());
+    put((idtype == 1 ? " READING IN FPFIT FILE: " : " READING IN HASH FILE: ") + inname(ifile));
+    put(" ---------------------");
+    put(" |      data nb      |");
+    put(" |-------------------|");
+    put(" | reading | storing |");
+    put(" |-------------------|");
+  }
+  int irec = 1, k = 1;
+  recerror err;
+  // Reading stops once the last slot is filled: a further record is never
+  // read, so nothing is stored beyond the capacity.
+  while (k <= nfpsmax) {
+    const recread r = idtype == 1 ? readfpfit(unit, k, err) : readhash(unit, k, err);
+    if (r == recread::eof) break;
+    if (r == recread::error) {
+      readerror(ifile, irec, err);
+      return false;
+    }
+    if (lwriteall) listingrow(irec, k);
+    read.add(k);
+    if (selectfps(k)) {
+      if (lwritesel && !lwriteall) listingrow(irec, k);
+      kept.add(k);
+      buildtexts(k);
+      ++k;
+    }
+    ++irec;
+  }
+  readstate.nread = irec - 1;
+  fpsblk.nfps = k - 1;
+  summary(ifile, read, kept);
+  if (fpsblk.nfps == nfpsmax) {
+    warninghead(me.name, me.version, me.date);
+    put(" data may not have been fully read");
+    warningtail00();
+  }
+  int ierr = 0;
+  clofin(ifile, ierr);
+  return true;
+}
+
+void fpsreadex1(int& ifile, int& inter) {
+  if (inter == 4 || inter == 5) {
+    submenuhead(me.name, me.version, me.date);
+    put(" INITIALIZING INPUT PARAMETERS");
+    fpsblk.idtype = 0;
+    fpsblk.nfps = 0;
+    readstate = readstate_t{};
+    setseistest6(inter);
+    return;
+  }
+  for (;;) {
+    submenuhead(me.name, me.version, me.date);
+    if (iocom.lwito[1]) {
+      menubody(ifile);
+      menutail();
+    }
+    int choice = 99, ierr = 0;
+    inintegdef(choice, "your choice", 99, ierr);
+
+    if (choice == 900) {
+      help();
+    } else if (choice == 4) {
+      inlogicdef(readstate.lwriteall, "write data sorting to screen", readstate.lwriteall, ierr);
+    } else if (choice == 5) {
+      inlogicdef(readstate.lwritesel, "write extracted data to screen", readstate.lwritesel, ierr);
+    } else if (choice == 100) {
+      setseistest6(2);
+    }
+
+    const bool open = fiocom.iopin[ifile - 1];
+    if (!open && (choice == 11 || choice == 1000 || choice == 1001)) {
+      std::string expl = choice == 1000   ? "FPFIT input"
+                         : choice == 1001 ? "HASH input"
+                                          : "unknown data input";
+      int mode = 0;
+      opefin(ifile, expl, mode);
+    } else if (open && (choice == 21 || choice == 99)) {
+      clofin(ifile, ierr);
+    }
+
+    if (choice == 99) return;
+    if (choice == 1000 || choice == 1001) {
+      if (fpsreadrun(ifile, choice == 1000 ? 1 : 2)) return;
+    }
+  }
+}
