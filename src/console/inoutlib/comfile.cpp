@@ -23,7 +23,6 @@ void say(std::string_view text) {
 // The open command file. Its name is kept here, apart from the caller's text,
 // which the main program reuses for its prompt texts.
 struct comfile_t {
-  int unit = 0;
   std::string name;
 };
 comfile_t comfile;
@@ -35,7 +34,7 @@ const bool comfile_reset = blocks::enrol([] {
 // A command file that ends is closed as the closing command closes it.
 void atend() {
   std::string name = comfile.name;
-  endaltsi(comfile.unit, name, 0);
+  endaltsi(iocom.isiunit, name, 0);
 }
 
 }  // namespace
@@ -90,7 +89,6 @@ void beginaltsi(int icfunit, std::string& cfname, int inter) {
   }
   if (iocom.lwito[0]) submenuhead("beginaltsi ", kVersion, kDate);
   opef2(cfname, "alternate standard input", icfunit, "old", inter);
-  comfile.unit = icfunit;
   comfile.name = std::string(textpart(cfname));
   iocom.isiunit = icfunit;
   iocom.lcomfile = true;
@@ -106,7 +104,7 @@ void beginaltsi(int icfunit, std::string& cfname, int inter) {
   }
 }
 
-void endaltsi(int, std::string&, int) {
+void endaltsi(int icfunit, std::string&, int) {
   if (!iocom.lcomfile) {
     warninghead("endaltsi   ", kVersion, kDate);
     say("NO OPEN COMMAND FILE");
@@ -115,7 +113,7 @@ void endaltsi(int, std::string&, int) {
     return;
   }
   if (iocom.lwito[0]) submenuhead("endaltsi   ", kVersion, kDate);
-  units::close(comfile.unit);
+  units::close(iocom.isiunit != units::keyboard ? iocom.isiunit : icfunit);
   iocom.isiunit = units::keyboard;
   iocom.lcomfile = false;
   iocom.lwito[1] = true;

@@ -25,8 +25,11 @@ void say(std::string_view text) {
   units::write(iocom.isounit, s);
 }
 
-// An existing regular file, opened for reading.
+// An existing regular file, opened for reading. The first test keeps a pipe
+// or a device from being opened at all: opening a pipe would wait for a writer.
 bool openold(int unit, const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
   std::FILE* f = std::fopen(path.c_str(), "r");
   if (!f) return false;
   struct stat st {};
@@ -47,9 +50,9 @@ bool opennew(int unit, const std::string& path) {
   return true;
 }
 
-bool exists(const std::string& path) {
+std::filesystem::file_type kind(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+  return std::filesystem::symlink_status(path, ec).type();
 }
 
 bool isnew(std::string_view status) {
@@ -78,7 +81,11 @@ bool choose(std::string& fname, std::string& tried, std::string_view question, i
   if (!fornew) {
     if (!openold(unit, tried)) return false;
   } else {
-    if (exists(tried)) {
+    const auto k = kind(tried);
+    // Only a plain file is offered for replacing; a folder, a link or a
+    // device of that name makes the choice fail.
+    if (k != std::filesystem::file_type::not_found && k != std::filesystem::file_type::regular) return false;
+    if (k == std::filesystem::file_type::regular) {
       bool replace = false;
       int ier = 0;
       inlogicdef(replace, "replace existing file", false, ier);

@@ -1,5 +1,7 @@
 #include "console/system/opef2.hpp"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "console/inoutlib/iocom.hpp"
@@ -45,11 +47,14 @@ TEST_F(Opef2Test, DialogCancelledByAnEmptyAnswerIsAFailedOpening) {
   EXPECT_EQ(fname, name40("data.txt"));
 }
 
+// A folder or a pipe is refused without being opened: opening a pipe would
+// wait for a writer.
 TEST_F(Opef2Test, OldNeedsARegularFile) {
   fs::create_directory("adir");
+  ASSERT_EQ(::mkfifo("apipe", 0600), 0);
   write_file("data.txt", "x\n");
   std::string fname = name40();
-  keyboard("adir\n\ndata.txt\n");
+  keyboard("adir\n\napipe\n\ndata.txt\n");
   EXPECT_EQ(run([&] { opef2(fname, "catalogue input", 11, "old", 0); }), std::nullopt);
   EXPECT_EQ(fname, name40("data.txt"));
   EXPECT_NE(output().find(" COULD NOT OPEN FILE"), std::string::npos);
@@ -63,6 +68,20 @@ TEST_F(Opef2Test, NewByDialogOverAnExistingFileAnsweredNoLeavesItUntouched) {
   EXPECT_EQ(status, 2);
   EXPECT_EQ(read_file("out.txt"), "precious catalogue\n");
   EXPECT_FALSE(units::isopen(22));
+}
+
+// Only a plain file is offered for replacing: a folder of that name is
+// refused at once and stays.
+TEST_F(Opef2Test, NewByDialogOverAFolderIsRefusedWithoutQuestion) {
+  fs::create_directory("out");
+  std::string fname = name40();
+  keyboard("out\n\nout.txt\n");
+  EXPECT_EQ(run([&] { opef2(fname, "extracted si-sh output", 22, "new", 0); }), std::nullopt);
+  EXPECT_EQ(fname, name40("out.txt"));
+  EXPECT_TRUE(fs::is_directory("out"));
+  std::string out = output();
+  EXPECT_EQ(out.find("replace existing file"), std::string::npos) << out;
+  EXPECT_NE(out.find(" COULD NOT OPEN FILE out\n"), std::string::npos) << out;
 }
 
 TEST_F(Opef2Test, NewByDialogOverAnExistingFileReplacedWhenConfirmed) {
