@@ -1,13 +1,10 @@
 #include "console/headtail/stopresume.hpp"
 
 #include "console/dialog/yesno.hpp"
+#include "console/headtail/banner.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
-
-// The frowning face of the program banners. Weak until the banners are in
-// the library, so that the decisions work without their picture.
-void sorryface() __attribute__((weak));
 
 namespace {
 
@@ -15,10 +12,6 @@ constexpr std::string_view kStars = " ******************************************
 
 void put(std::string_view s) {
   units::write(iocom.ieounit, s);
-}
-
-void face() {
-  if (sorryface) sorryface();
 }
 
 bool ask(std::string_view question, bool ldef) {
@@ -46,7 +39,7 @@ void errortail01(int istop) {
   if (istop == 0) {
     put(" RECOVERABLE ERROR ====> CAN RESUME EXECUTION");
   } else {
-    face();
+    sorryface();
     put(" UNRECOVERABLE ERROR =====> QUITTING ADVISED");
   }
   if (ask("STOP", ldef)) {
@@ -75,7 +68,7 @@ void errorstop(int level) {
       put(" AFTER RECOVERABLE ERROR");
       stop();
     case 1:
-      face();
+      sorryface();
       put(" UNRECOVERABLE ERROR ==> QUITTING ADVISED");
       if (!ask("STOP", true)) {
         put(" ENTERING THE TWILIGHT ZONE OF COMPUTING !");
@@ -88,7 +81,7 @@ void errorstop(int level) {
       authorlines();
       stop();
     case 2:
-      face();
+      sorryface();
       put(" UNRECOVERABLE ERROR");
       put(" EXECUTION STOPPED BY PROGRAM");
       authorlines();
