@@ -14,6 +14,7 @@
 
 #include "console/inoutlib/iocom.hpp"
 #include "math/anglelib/anglelib.hpp"
+#include "plot/colortable.hpp"
 #include "plot/plinit.hpp"
 #include "plot/plotblocks.hpp"
 #include "support/harness.hpp"
@@ -25,6 +26,9 @@ class PlotTest : public ConsoleTest {
     anglerad.dtor = 0.017453292f;
     anglerad.rtod = 57.29578f;
     anglerad.rad360 = 6.2831855f;
+    // The start-up of the main program: the default colour table.
+    run([] { scolortable(5); });
+    output();
   }
   void TearDown() override {
     ::unsetenv("TOLVEK_PAGE_DUMP");
