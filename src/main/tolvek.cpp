@@ -1,16 +1,151 @@
 #include "main/tolvek.hpp"
 
-#include "console/dialog/prompts.hpp"
-#include "console/inoutlib/initsio.hpp"
-#include "console/inoutlib/units.hpp"
+#include <string>
+#include <string_view>
 
-// Temporary: the console starts and answers "your choice" until 9999.
+#include "catalogue/fpsblk.hpp"
+#include "catalogue/listing.hpp"
+#include "catalogue/reader.hpp"
+#include "catalogue/writer.hpp"
+#include "console/conversion/fixedwidth.hpp"
+#include "console/dialog/prompts.hpp"
+#include "console/dialog/yesno.hpp"
+#include "console/headtail/banner.hpp"
+#include "console/headtail/frames.hpp"
+#include "console/inoutlib/comfile.hpp"
+#include "console/inoutlib/filetable.hpp"
+#include "console/inoutlib/initsio.hpp"
+#include "console/inoutlib/iocom.hpp"
+#include "console/inoutlib/units.hpp"
+#include "console/runinfolib/runinfo.hpp"
+#include "math/anglelib/anglelib.hpp"
+
+namespace {
+
+constexpr routineid me{"tolvek     ", " 2.0", "01-06-2010"};
+
+// Fixed numbers handed to the modules.
+constexpr int catalogue_in = 1;   // input file: the catalogue read
+constexpr int catalogue_out = 1;  // output file: the catalogue written
+constexpr int sish_out = 2;       // output file: the Si-Sh file
+constexpr int comfile_unit = 15;
+
+void put(std::string_view line) {
+  units::write(iocom.isounit, line);
+}
+
+std::string pad(std::string_view s, size_t n) {
+  std::string t(s.substr(0, n));
+  t.resize(n, ' ');
+  return t;
+}
+
+void menubody(const std::string& plotname, bool lwritesish) {
+  const std::string dashes = " " + std::string(43, '-');
+  const std::string& sishname = fiocom.oufnam[sish_out - 1];
+  put(dashes);
+  put(" DATA");
+  put("   Can store at most: " + fw::i(nfpsmax, 6));
+  put("   Currently stored : " + fw::i(fpsblk.nfps, 6));
+  put("   Current data type: " + fw::i(fpsblk.idtype, 6));
+  put("   READ + EXTRACT DATA.......1000");
+  put("   LIST DATA TO SCREEN ......1100");
+  put("   WRITE DATA TO FILE .......1200");
+  put(dashes);
+  put(" PLOT");
+  put("   plot parameters ...........330");
+  put("   OPEN  PLOT FILE ............10 " + plotname);
+  put("   CLOSE PLOT FILE ............20 " + plotname);
+  put("   PLOT MAP 1st Nodal Plane .2001");
+  put("   PLOT MAP 2nd Nodal Plane .2002");
+  put("   PLOT FOCAL MECHANISMS ....3000");
+  put("   PLOT FOCAL MECHANISMS ....3001");
+  put(dashes);
+  put(" Sh OUTPUT FILE while mapping");
+  put("   WRITE TO Si-Sh FILE .........7 " + fw::l(lwritesish, 1));
+  put("   OPEN  Si-Sh OUTPUT FILE ....13 " + sishname);
+  put("   CLOSE Si-Sh OUTPUT FILE ....23 " + sishname);
+  put(dashes);
+  put(" Use command file............5000");
+  put(" FAST QUIT...................9999");
+}
+
+void help() {
+  const std::string equals = " " + std::string(43, '=');
+  put(equals);
+  put("                   HELP                     ");
+  put(equals);
+  put("        Did you REALLY expect help ?        ");
+  put("               For more help                ");
+  put(" " + pad("  call   tolvek@example.org", 43));
+  put(equals);
+}
+
+// End of input at the main prompt ends the run: the output files are closed
+// here so that a record lost on the way is reported, not passed over.
+void closeoutputs() {
+  for (int i = 0; i < fiocom.nouf; ++i) {
+    if (!fiocom.iopou[i]) continue;
+    fiocom.iopou[i] = false;
+    if (!units::close(fiocom.iouf[i]))
+      put(" OUTPUT FILE " + fiocom.oufnam[i] + " NOT FULLY WRITTEN: DATA LOST");
+  }
+}
+
+}  // namespace
+
 void tolvek() {
   initsio();
-  int choice = 0;
-  int ierr = 0;
-  do {
-    ininteg1(choice, "your choice", ierr);
-  } while (choice != 9999);
-  endrun(0);
+  progheadau(me.name, me.version, me.date);
+  smaininfo(std::string(me.name), std::string(me.version), std::string(me.date), 0);
+  trigoset();
+  initfio(1, 2, 0);
+  const std::string plotname = pad("seis.ps", 35);
+  std::string textbuf = pad("", 35);
+  bool lwritesish = false;
+  {
+    int ifile = catalogue_in, inter = 5;
+    fpsreadex1(ifile, inter);
+  }
+
+  for (;;) {
+    mainmenuhead(me.name, me.version, me.date);
+    if (iocom.lwito[1]) {
+      menubody(plotname, lwritesish);
+      menutail();
+    }
+    int choice = 0, ierr = 0;
+    try {
+      ininteg1(choice, "your choice", ierr);
+    } catch (const RunEnd&) {
+      closeoutputs();
+      throw;
+    }
+
+    if (choice == 900) {
+      help();
+    } else if (choice == 7) {
+      inlogicdef(lwritesish, "write extracted data to si-sh file", lwritesish, ierr);
+    } else if (choice == 5000) {
+      altsio(comfile_unit, textbuf, choice, 0);
+    }
+
+    if ((choice == 13 || (lwritesish && (choice == 2001 || choice == 2002))) && !fiocom.iopou[sish_out - 1])
+      opefou(sish_out, "extracted si-sh output", 0);
+    else if ((choice == 23 || choice == 9999) && fiocom.iopou[sish_out - 1])
+      clofou(sish_out, 0);
+
+    if (choice == 9999) break;
+
+    if (choice == 1000) {
+      int ifile = catalogue_in, mode = 0;
+      fpsreadex1(ifile, mode);
+    } else if (choice == 1100) {
+      fpslistmain(me);
+    } else if (choice == 1200) {
+      int ofile = catalogue_out, mode = 0;
+      fpswrite1(ofile, mode);
+    }
+  }
+  maintail(me.name, me.version, me.date);
 }
