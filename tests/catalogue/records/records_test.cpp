@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/fpsblk.hpp"
+#include "console/inoutlib/blocks.hpp"
 #include "console/inoutlib/units.hpp"
 #include "support/harness.hpp"
 
@@ -186,9 +187,8 @@ TEST_F(RecordsTest, BothLettersWrongGiveTwoWarningsLatitudeFirst) {
       .at(29, 32, "122")
       .at(33, 33, "W")
       .at(34, 38, "30.00");
-  golden("catalogue/records/golden/hemisphere_letters_N_and_W", [&] {
-    ASSERT_EQ(fpfit(l.str()), recread::ok);
-  });
+  golden("catalogue/records/golden/hemisphere_letters_N_and_W",
+         [&] { ASSERT_EQ(fpfit(l.str()), recread::ok); });
 }
 
 TEST_F(RecordsTest, ShortAndBlankLinesReadAsZerosAndBlanks) {
@@ -331,6 +331,51 @@ TEST_F(RecordsTest, RecordsSurviveAReadAndAWrite) {
   EXPECT_EQ(fpfitback(), expected);
   ASSERT_EQ(fpfit(expected), recread::ok);
   EXPECT_EQ(fpfitback(), expected);
+}
+
+// What changes when an FPFIT record is read and written: leading zeros for
+// the month, day, hour and minute, nearest integers for the reals read in
+// columns written as integers, the accepted letters for the others.
+TEST_F(RecordsTest, FpfitFieldsThatChangeOnTheWayBack) {
+  struct {
+    int first, last;
+    const char *in, *out;
+  } cases[] = {
+      {1, 13, "1970 1 7 1229", "19700107 1229"},  //
+      {90, 93, "12.5", "  13"},                   // rake
+      {90, 93, "-0.5", "  -1"},                   //
+      {84, 86, "5", "  5"},                       // dip direction, through strike -85
+      {84, 86, "4.5", "  5"},                     // 4.5 - 90 + 90, rounded
+      {88, 89, ".5", " 1"},                       // dip
+      {56, 59, "12.5", "  13"},                   // azimuthal gap
+      {122, 123, "2.", " 2"},                     // strike uncertainty
+      {60, 64, ".0", "  0.0"},                    // a leading zero is written
+      {23, 23, "n", " "},                         // after its warning, north
+      {33, 33, "w", "E"},                         // after its warning, east
+  };
+  for (const auto& c : cases) {
+    Line in(141);
+    in.at(33, 33, "E").at(c.first, c.last, c.in);
+    keyboard("\n");
+    ASSERT_EQ(fpfit(in.str()), recread::ok) << c.in;
+    output();
+    std::string s = fpfitback();
+    EXPECT_EQ(s.substr(static_cast<std::size_t>(c.first - 1), static_cast<std::size_t>(c.last - c.first + 1)),
+              c.out)
+        << "'" << c.in << "' in columns " << c.first << "-" << c.last;
+  }
+}
+
+TEST_F(RecordsTest, TheStoreStartsEmptyAndResetsInPlace) {
+  fpsblk.nfps = 3;
+  fpsblk.idtype = 2;
+  fpsblk.rlat1[nfpsmax - 1] = 5;
+  fpsblk.fpslabel[0][15] = 'x';
+  blocks::resetall();
+  EXPECT_EQ(fpsblk.nfps, 0);
+  EXPECT_EQ(fpsblk.idtype, 0);
+  EXPECT_EQ(fpsblk.rlat1[nfpsmax - 1], 0.0f);
+  EXPECT_EQ(fpsblk.fpslabel[0][15], '\0');
 }
 
 TEST_F(RecordsTest, UnitsGiveOneRecordPerLineAndDropCarriageReturns) {
