@@ -14,6 +14,7 @@
 #include "plotdevice/boundstable.hpp"
 #include "plotdevice/device.hpp"
 #include "plotdevice/platform/canvas.hpp"
+#include "plotdevice/windowrect.hpp"
 
 namespace {
 
@@ -103,6 +104,32 @@ std::array<int, 4> tblr(const canvas::Rect& r) {
 
 }  // namespace
 
+std::array<int, 4> windowrect(const canvas::Rect& screen, int pagesetup) {
+  // The usable area: the screen less a margin at the top and at the bottom.
+  std::array<int, 4> r{screen.top + screenmargin, screen.left, screen.bottom - screenmargin, screen.right};
+  const int h = r[2] - r[0], w = r[3] - r[1];
+  switch (pagesetup) {
+    case 1:  // portrait as high as the area, at its right edge
+      r[1] = std::max(r[1], r[3] - itrunc(0.70707f * static_cast<float>(h)));
+      break;
+    case 2:  // landscape as wide as fits
+      if (r[0] + itrunc(0.70707f * static_cast<float>(w)) > r[2])
+        r[1] = std::max(r[1], r[3] - itrunc(1.4143f * static_cast<float>(h)));
+      break;
+    case 3:  // 100%: at most 744 by 1052 at the lower right
+      r[1] = std::max(r[1], r[3] - itrunc(21.0f * 35.43307f));
+      r[0] = std::max(r[0], r[2] - itrunc(29.7f * 35.43307f));
+      break;
+    case 4:
+      r[1] = std::max(r[1], r[3] - itrunc(29.7f * 35.43307f));
+      r[0] = std::max(r[0], r[2] - itrunc(21.0f * 35.43307f));
+      break;
+    default:
+      break;
+  }
+  return r;
+}
+
 void intplinit(const std::string& /*plotname*/, int itype) {
   const int o = iocom.isounit;
   const std::string rule = " " + std::string(43, '-');
@@ -164,30 +191,10 @@ void intplinit(const std::string& /*plotname*/, int itype) {
 
   // 5. The window's rectangle.
   const canvas::Rect screen = canvas::screenbounds();
-  auto& r = windevsize.winrect;  // top, left, bottom, right
-  r = {screen.top + screenmargin, screen.left, screen.bottom - screenmargin, screen.right};
+  windevsize.winrect = windowrect(screen, s.pagesetup);
   windevsize.pixpercm100 = 35.43307f;
   windevsize.ipagesetup = s.pagesetup;
-  const int h = r[2] - r[0], w = r[3] - r[1];
-  switch (s.pagesetup) {
-    case 1:
-      r[1] = std::max(r[1], r[3] - itrunc(0.70707f * static_cast<float>(h)));
-      break;
-    case 2:
-      if (r[0] + itrunc(0.70707f * static_cast<float>(w)) > r[2])
-        r[1] = std::max(r[1], r[3] - itrunc(1.4143f * static_cast<float>(h)));
-      break;
-    case 3:
-      r[1] = std::max(r[1], r[3] - itrunc(21.0f * 35.43307f));
-      r[0] = std::max(r[0], r[2] - itrunc(29.7f * 35.43307f));
-      break;
-    case 4:
-      r[1] = std::max(r[1], r[3] - itrunc(29.7f * 35.43307f));
-      r[0] = std::max(r[0], r[2] - itrunc(21.0f * 35.43307f));
-      break;
-    default:
-      break;
-  }
+  const auto& r = windevsize.winrect;
   std::string name = padded(windowname(s.pagesetup));
 
   // 6. Opening.
@@ -198,7 +205,11 @@ void intplinit(const std::string& /*plotname*/, int itype) {
     inchardef(name, "plot window name", def, ierr);
     name = padded(name);
   }
-  if (view.winref) devicereset();
+  if (view.winref) {
+    view.winref->discard();
+    delete view.winref;
+    view = view_t{};
+  }
   const canvas::Rect want{r[0], r[1], r[2], r[3]};
   auto* win = new canvas::Window(want, textpart(name));
   view.winref = win;

@@ -5,6 +5,7 @@
 
 #include "plotdevice/devicetest.hpp"
 #include "plotdevice/pagepixels.hpp"
+#include "plotdevice/windowrect.hpp"
 
 namespace {
 
@@ -76,6 +77,27 @@ TEST_F(DeviceTest, ScaleBeforeAnyOpeningAndForUnknownCodes) {
     scm2de();
     EXPECT_EQ(plt1blk.cmtodelen, 1.0f) << code;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowRect, PageSetUpsOnSeveralScreens) {
+  struct Case {
+    int width, height, setup;
+    std::array<int, 4> rect;  // top, left, bottom, right
+  };
+  const Case cases[] = {
+      {1440, 900, 0, {44, 0, 856, 1440}},     {1440, 900, 1, {44, 866, 856, 1440}},
+      {1440, 900, 2, {44, 292, 856, 1440}},   {1440, 900, 3, {44, 696, 856, 1440}},
+      {1440, 900, 4, {112, 388, 856, 1440}},  {1440, 900, 9, {44, 0, 856, 1440}},
+      {1024, 768, 4, {44, 0, 724, 1024}},     {1024, 768, 2, {44, 63, 724, 1024}},
+      {2560, 1600, 2, {44, 422, 1556, 2560}}, {2560, 1600, 3, {504, 1816, 1556, 2560}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(windowrect(canvas::Rect{0, 0, c.height, c.width}, c.setup), c.rect)
+        << c.width << "x" << c.height << " set-up " << c.setup;
 }
 
 }  // namespace
