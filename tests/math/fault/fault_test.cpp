@@ -95,6 +95,24 @@ TEST_F(FaultTest, StressAxesWorkedValues) {
   }
 }
 
+// Angles beyond their usual ranges give the plane of their equivalents.
+TEST_F(FaultTest, AuxiliaryPlaneOfEquivalentAngles) {
+  const float pairs[][2][3] = {
+      {{30, 60, 225}, {30, 60, -135}},
+      {{-330, 60, 45}, {30, 60, 45}},
+      {{30, 60, -315}, {30, 60, 45}},
+      {{750, 40, 190}, {30, 40, -170}},
+  };
+  for (const auto& p : pairs) {
+    float a[3], b[3];
+    nodalpladrdeg(a[0], a[1], a[2], p[0][0], p[0][1], p[0][2]);
+    nodalpladrdeg(b[0], b[1], b[2], p[1][0], p[1][1], p[1][2]);
+    EXPECT_LT(angdiff(a[0], b[0]), 0.01) << p[0][0] << "/" << p[0][2];
+    EXPECT_NEAR(a[1], b[1], 0.01) << p[0][0] << "/" << p[0][2];
+    EXPECT_LT(angdiff(a[2], b[2]), 0.01) << p[0][0] << "/" << p[0][2];
+  }
+}
+
 TEST_F(FaultTest, AuxiliaryOfAuxiliaryIsThePlaneAgain) {
   const float planes[][3] = {{30, 60, 45}, {120, 70, 10}, {200, 20, 170}, {0, 60, -60}, {315, 85, -170}};
   for (const auto& p : planes) {
