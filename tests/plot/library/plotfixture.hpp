@@ -56,6 +56,14 @@ class PlotTest : public ConsoleTest {
     for (auto& f : std::filesystem::directory_iterator(workdir()))
       if (f.path().extension() == ".png" && f.path() > last) last = f.path();
     ASSERT_FALSE(last.empty()) << "no page dumped";
+    // TOLVEK_KEEP_PAGES=folder keeps each test's last page there, to be looked at.
+    if (const char* keep = std::getenv("TOLVEK_KEEP_PAGES")) {
+      auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+      std::filesystem::copy_file(
+          last,
+          std::filesystem::path(keep) / (std::string(info->test_suite_name()) + "." + info->name() + ".png"),
+          std::filesystem::copy_options::overwrite_existing);
+    }
     if (page_) cairo_surface_destroy(page_);
     page_ = cairo_image_surface_create_from_png(last.c_str());
     ASSERT_EQ(cairo_surface_status(page_), CAIRO_STATUS_SUCCESS);
