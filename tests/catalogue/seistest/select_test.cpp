@@ -112,28 +112,31 @@ TEST_F(SelectTest, PolygonKeepsTheLeftOfEverySide) {
     float lat, lon;
     bool accepted;
   } cases[] = {
-      {&ccw, false, 10, 10, true},   {&ccw, false, 31, 31, false},
-      {&ccw, false, 0, 0, true},                                 // a vertex
-      {&ccw, false, 60, 0, true},                                // a vertex
-      {&ccw, false, 0, 30, true},                                // on the side along the equator
-      {&ccw, false, 30, 30, true},                               // on the slanting side
-      {&ccw, false, 20, 0, true},                                // on the side along the meridian
-      {&ccw, false, -1, 10, false},                              //
-      {&ccw, false, 10, -1, false},                              //
-      {&cw, false, 10, 10, false},                               // clockwise: nothing is inside
-      {&cw, false, -10, -10, false},                             //
-      {&cw, false, 80, 80, false},                               //
-      {&cw, false, 30, 0, false},                                // on a side, yet beyond the others
-      {&ccw, true, 10, 10, true},    {&ccw, true, 0, 30, true},  // on the equator side
-      {&ccw, true, 20, 0, true},                                 // on the meridian side
-      {&ccw, true, 0, 0, true},                                  // a vertex
-      {&ccw, true, 40, 40, false},   {&ccw, true, -20, -160, false},
-      {&cw, true, 10, 10, false},    // clockwise great circles keep the antipodal triangle
-      {&cw, true, -10, -170, true},  //
-      {&cw, true, -20, -160, true},  //
-      {&cw, true, 0, 180, true},     //
-      {&cw, true, 0, -150, true},    // on the equator side of the antipodal triangle
-      {&cw, true, 10, -170, false},  //
+      {&ccw, false, 10, 10, true},     //
+      {&ccw, false, 31, 31, false},    //
+      {&ccw, false, 0, 0, true},       // a vertex
+      {&ccw, false, 60, 0, true},      // a vertex
+      {&ccw, false, 0, 30, true},      // on the side along the equator
+      {&ccw, false, 30, 30, true},     // on the slanting side
+      {&ccw, false, 20, 0, true},      // on the side along the meridian
+      {&ccw, false, -1, 10, false},    //
+      {&ccw, false, 10, -1, false},    //
+      {&cw, false, 10, 10, false},     // clockwise: nothing is inside
+      {&cw, false, -10, -10, false},   //
+      {&cw, false, 80, 80, false},     //
+      {&cw, false, 30, 0, false},      // on a side, yet beyond the others
+      {&ccw, true, 10, 10, true},      //
+      {&ccw, true, 0, 30, true},       // on the equator side
+      {&ccw, true, 20, 0, true},       // on the meridian side
+      {&ccw, true, 0, 0, true},        // a vertex
+      {&ccw, true, 40, 40, false},     //
+      {&ccw, true, -20, -160, false},  //
+      {&cw, true, 10, 10, false},      // clockwise great circles keep the antipodal triangle
+      {&cw, true, -10, -170, true},    //
+      {&cw, true, -20, -160, true},    //
+      {&cw, true, 0, 180, true},       //
+      {&cw, true, 0, -150, true},      // on the equator side of the antipodal triangle
+      {&cw, true, 10, -170, false},    //
   };
   for (const auto& c : cases) {
     polygon(*c.poly, c.greatcircle);
