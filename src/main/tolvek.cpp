@@ -81,8 +81,8 @@ void help() {
   put(equals);
 }
 
-// End of input at the main prompt ends the run: the output files are closed
-// here so that a record lost on the way is reported, not passed over.
+// The output files of the table, closed so that a record lost on the way is
+// reported rather than passed over.
 void closeoutputs() {
   for (int i = 0; i < fiocom.nouf; ++i) {
     if (!fiocom.iopou[i]) continue;
@@ -108,44 +108,46 @@ void tolvek() {
     fpsreadex1(ifile, inter);
   }
 
-  for (;;) {
-    mainmenuhead(me.name, me.version, me.date);
-    if (iocom.lwito[1]) {
-      menubody(plotname, lwritesish);
-      menutail();
-    }
-    int choice = 0, ierr = 0;
-    try {
+  // A run that ends inside the loop (end of input at any prompt, a stop)
+  // still closes its output files, and says so when data were lost.
+  try {
+    for (;;) {
+      mainmenuhead(me.name, me.version, me.date);
+      if (iocom.lwito[1]) {
+        menubody(plotname, lwritesish);
+        menutail();
+      }
+      int choice = 0, ierr = 0;
       ininteg1(choice, "your choice", ierr);
-    } catch (const RunEnd&) {
-      closeoutputs();
-      throw;
+
+      if (choice == 900) {
+        help();
+      } else if (choice == 7) {
+        inlogicdef(lwritesish, "write extracted data to si-sh file", lwritesish, ierr);
+      } else if (choice == 5000) {
+        altsio(comfile_unit, textbuf, choice, 0);
+      }
+
+      if ((choice == 13 || (lwritesish && (choice == 2001 || choice == 2002))) && !fiocom.iopou[sish_out - 1])
+        opefou(sish_out, "extracted si-sh output", 0);
+      else if ((choice == 23 || choice == 9999) && fiocom.iopou[sish_out - 1])
+        clofou(sish_out, 0);
+
+      if (choice == 9999) break;
+
+      if (choice == 1000) {
+        int ifile = catalogue_in, mode = 0;
+        fpsreadex1(ifile, mode);
+      } else if (choice == 1100) {
+        fpslistmain(me);
+      } else if (choice == 1200) {
+        int ofile = catalogue_out, mode = 0;
+        fpswrite1(ofile, mode);
+      }
     }
-
-    if (choice == 900) {
-      help();
-    } else if (choice == 7) {
-      inlogicdef(lwritesish, "write extracted data to si-sh file", lwritesish, ierr);
-    } else if (choice == 5000) {
-      altsio(comfile_unit, textbuf, choice, 0);
-    }
-
-    if ((choice == 13 || (lwritesish && (choice == 2001 || choice == 2002))) && !fiocom.iopou[sish_out - 1])
-      opefou(sish_out, "extracted si-sh output", 0);
-    else if ((choice == 23 || choice == 9999) && fiocom.iopou[sish_out - 1])
-      clofou(sish_out, 0);
-
-    if (choice == 9999) break;
-
-    if (choice == 1000) {
-      int ifile = catalogue_in, mode = 0;
-      fpsreadex1(ifile, mode);
-    } else if (choice == 1100) {
-      fpslistmain(me);
-    } else if (choice == 1200) {
-      int ofile = catalogue_out, mode = 0;
-      fpswrite1(ofile, mode);
-    }
+  } catch (const RunEnd& e) {
+    if (e.status >= 0) closeoutputs();
+    throw;
   }
   maintail(me.name, me.version, me.date);
 }

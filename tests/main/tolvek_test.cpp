@@ -6,6 +6,7 @@
 
 #include "catalogue/fpsblk.hpp"
 #include "catalogue/records.hpp"
+#include "console/inoutlib/filetable.hpp"
 #include "console/system/host.hpp"
 #include "support/harness.hpp"
 
@@ -100,6 +101,15 @@ TEST_F(Tolvek, EndOfInputAtTheMainMenuClosesTheOutputFiles) {
   EXPECT_EQ(session("end_of_input_main_menu"), 2);
   EXPECT_FALSE(units::isopen(22));
   EXPECT_TRUE(fs::exists(workdir() / "sish.txt"));
+}
+
+// The keyboard ends at the writer's menu while its output file is open: the
+// run ends with status 2 and the file holds every record written.
+TEST_F(Tolvek, EndOfInputInTheWriterMenuLeavesTheOutputFileComplete) {
+  EXPECT_EQ(session("end_of_input_writer_menu"), 2);
+  EXPECT_FALSE(units::isopen(21));
+  EXPECT_FALSE(fiocom.iopou[0]);
+  EXPECT_EQ(read_file(workdir() / "ten.fps"), read_file(workdir() / "out.fps"));
 }
 
 }  // namespace
