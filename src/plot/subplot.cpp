@@ -123,7 +123,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
     if (even(inter)) mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy);
     // A box of no width or height has no scale: keep the subplot as it was
     // rather than store infinite scales.
-    if (!(xumax != xumin) || !(yumax != yumin)) {
+    if (xumax == xumin || yumax == yumin) {
       warninghead("sus2cm3", " 5.0", "16-03-2009");
       put("USER BOX OF ZERO WIDTH OR HEIGHT:");
       put(" xumin = " + fw::f(xumin, 9, 3) + "  xumax = " + fw::f(xumax, 9, 3));
