@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "console/conversion/realtext.hpp"
+#include "console/inoutlib/units.hpp"
 
 namespace freeform {
 namespace {
@@ -17,6 +18,10 @@ bool isend(char c) {
 }
 
 }  // namespace
+
+LineSource unitlines(int unit) {
+  return [unit] { return units::read(unit); };
+}
 
 Reader::Reader(LineSource next) : next_(std::move(next)) {}
 

@@ -25,6 +25,9 @@ enum class Got {
 // Gives the next line, or nullopt at the end of the input.
 using LineSource = std::function<std::optional<std::string>()>;
 
+// The lines of a unit (units::read): for files read free-format.
+LineSource unitlines(int unit);
+
 // One read: construct it on a line source (a unit through readanswer() or
 // units::read) or on a single text, then take the values in order.
 class Reader {

@@ -7,6 +7,8 @@
 
 #include "console/conversion/fixedcol.hpp"
 #include "console/conversion/freeform.hpp"
+#include "console/inoutlib/units.hpp"
+#include "support/harness.hpp"
 
 namespace {
 
@@ -95,6 +97,20 @@ TEST(FreeForm, ReadsOnToFurtherLinesWhileValuesAreMissing) {
   EXPECT_EQ(a, 6);
   Reader r3(source);
   EXPECT_EQ(r3.all(a), Got::end);
+}
+
+class FreeFormFile : public ConsoleTest {};
+
+TEST_F(FreeFormFile, ReadsTheLinesOfAUnit) {
+  write_file("values.txt", "1.5 2\n\n 3\n");
+  ASSERT_TRUE(units::open(11, "values.txt", units::Mode::read));
+  float a = 0, b = 0, c = 0;
+  Reader r(freeform::unitlines(11));
+  EXPECT_EQ(r.all(a, b, c), Got::value);
+  EXPECT_EQ(a + b + c, 6.5f);
+  Reader r2(freeform::unitlines(11));
+  EXPECT_EQ(r2.all(a), Got::end);
+  units::close(11);
 }
 
 TEST(FreeForm, Texts) {

@@ -122,6 +122,13 @@ TEST_F(HeadTail, StopOrResumeAtTheEndOfAFrame) {
   }
 }
 
+TEST_F(HeadTail, TheDecisionPausesEvenWithoutLpause) {
+  iocom.lpause = false;
+  keyboard("\n\n");
+  EXPECT_EQ(run([] { errortail01(0); }), std::nullopt);
+  EXPECT_NE(output().find(" RESUMING EXECUTION\n ===> HIT RETURN TO CONTINUE\n"), std::string::npos);
+}
+
 TEST_F(HeadTail, StopOrResumeInsideAFrame) {
   const struct {
     const char* name;
