@@ -559,3 +559,10 @@ void resetdumps() {
 }
 
 }  // namespace canvas
+
+// fontconfig, loaded by cairo for the text, keeps allocations until the
+// process ends and loses track of a few of them; leak checking would blame
+// every run that draws text.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
