@@ -89,6 +89,21 @@ TEST_F(ColorTableTest, OneEntryFromTheCaller) {
   EXPECT_EQ(plt2blk.blue[5], 30.0f);
 }
 
+// The initialising modes take the caller's index untested, but one beyond
+// the table is brought into range rather than written past it.
+TEST_F(ColorTableTest, InitialisingModesWithAnIndexBeyondTheTable) {
+  int ic = 20;
+  std::string name(35, ' ');
+  float r = 0, g = 0, b = 0;
+  std::string out = quiet([&] { scolorrgb(ic, name, r, g, b, 5); });
+  EXPECT_EQ(ic, 7);
+  EXPECT_EQ(name.substr(0, 8), "Yellow  ");
+  EXPECT_EQ(plt2blk.red[2], 100.0f);
+  EXPECT_EQ(plt2blk.red[5], 0.0f);
+  EXPECT_TRUE(has(out, "INITIALIZING RGB: 4 COLORS + BKG")) << out;
+  EXPECT_TRUE(has(out, "trying to set color nb =  20")) << out;
+}
+
 TEST_F(ColorTableTest, ModeThreeReadsAnEntryPaddedToTheCallersLength) {
   quiet([] { scolortable(5); });
   int ic = 7;
