@@ -268,6 +268,5 @@ void scm2de() {
       break;
   }
   plt1blk.cmtodelen = len;
-  plt1blk.cmtode = {{{len, 0}, {0, 0}}};
-  plt1blk.cmtode[1][1] = len;
+  plt1blk.cmtode = {{{len, 0.0f}, {0.0f, len}}};
 }
