@@ -186,6 +186,19 @@ void writerun(benchmark::State& state, fpslayout layout, int idtype, const char*
   peak(state);
 }
 
+// The floor under reading: the lines of the FPFIT file and nothing else.
+void BM_ReadFpfitLinesOnly(benchmark::State& state) {
+  setup();
+  const std::string path = (dir / "cat.fps").string();
+  for (auto _ : state) {
+    units::open(98, path, units::Mode::read);
+    size_t n = 0;
+    while (auto line = units::read(98)) n += line->size();
+    units::close(98);
+    benchmark::DoNotOptimize(n);
+  }
+}
+
 void BM_ReadFpfitAllTests(benchmark::State& s) {
   readrun(s, "cat.fps", 1);
 }
@@ -207,6 +220,7 @@ void BM_WriteHashTable(benchmark::State& s) {
 
 }  // namespace
 
+BENCHMARK(BM_ReadFpfitLinesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFpfitAllTests)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadHashAllTests)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFpfit)->Unit(benchmark::kMillisecond);

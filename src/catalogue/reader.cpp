@@ -166,26 +166,40 @@ void summary(int ifile, const extent& read, const extent& kept) {
   tablerow("Depth mini", read.depthmin, kept.depthmin);
 }
 
-// Date, time and label texts of slot k.
-void buildtexts(int k) {
-  const int i = k - 1;
+// Two digits with a leading zero; the formatter takes what does not fit.
+void twodigits(char* out, int v) {
+  if (v >= 0 && v <= 99) {
+    out[0] = char('0' + v / 10);
+    out[1] = char('0' + v % 10);
+    return;
+  }
   thread_local std::string s;
   s.clear();
-  fw::integer(s, fpsblk.iyear1[i], 4);
-  s += '-';
-  fw::integer(s, fpsblk.imonth1[i], 2, 2);
-  s += '-';
-  fw::integer(s, fpsblk.iday1[i], 2, 2);
-  std::copy_n(s.data(), 10, fpsblk.cdate1[i].data());
-  s.clear();
-  fw::integer(s, fpsblk.ihour1[i], 2, 2);
-  s += ':';
-  fw::integer(s, fpsblk.imn1[i], 2, 2);
-  std::copy_n(s.data(), 5, fpsblk.ctime1[i].data());
+  fw::integer(s, v, 2, 2);
+  std::copy_n(s.data(), 2, out);
+}
+
+// Date, time and label texts of slot k: yyyy-mm-dd, hh:mm, and the two
+// joined by a blank. The year is right-aligned with blanks, not zeros.
+void buildtexts(int k) {
+  const int i = k - 1;
+  char* date = fpsblk.cdate1[i].data();
+  thread_local std::string year;
+  year.clear();
+  fw::integer(year, fpsblk.iyear1[i], 4);
+  std::copy_n(year.data(), 4, date);
+  date[4] = '-';
+  twodigits(date + 5, fpsblk.imonth1[i]);
+  date[7] = '-';
+  twodigits(date + 8, fpsblk.iday1[i]);
+  char* time = fpsblk.ctime1[i].data();
+  twodigits(time, fpsblk.ihour1[i]);
+  time[2] = ':';
+  twodigits(time + 3, fpsblk.imn1[i]);
   char* label = fpsblk.fpslabel[i].data();
-  std::copy_n(fpsblk.cdate1[i].data(), 10, label);
+  std::copy_n(date, 10, label);
   label[10] = ' ';
-  std::copy_n(fpsblk.ctime1[i].data(), 5, label + 11);
+  std::copy_n(time, 5, label + 11);
 }
 
 // A record that cannot be read: the user rewinds the file or closes it, and

@@ -163,6 +163,34 @@ TEST_F(Reader, BlankLastLineIsOneMoreRecord) {
   EXPECT_EQ(fpsblk.id1[3], 0);
 }
 
+TEST_F(Reader, DateTimeAndLabelTexts) {
+  struct Case {
+    int year, month, day, hour, minute;
+    const char* label;
+  } cases[] = {
+      {2009, 3, 5, 7, 4, "2009-03-05 07:04"},
+      {850, 12, 31, 23, 59, " 850-12-31 23:59"},  // blanks, not zeros, before a short year
+      {2020, 0, 0, 0, 0, "2020-00-00 00:00"},
+  };
+  std::string all, line;
+  for (const auto& c : cases) {
+    fpsentry e;
+    e.year = c.year, e.month = c.month, e.day = c.day, e.hour = c.hour, e.minute = c.minute;
+    fpsput(1, e);
+    formatfpfit(1, line);
+    all += line + "\n";
+  }
+  write_file(workdir() / "d.fps", all);
+  keyboard("1000\nd.fps\n");
+  run(run1000);
+  ASSERT_EQ(fpsblk.nfps, 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(text(fpsblk.fpslabel[i]), cases[i].label);
+    EXPECT_EQ(text(fpsblk.cdate1[i]), std::string(cases[i].label, 10));
+    EXPECT_EQ(text(fpsblk.ctime1[i]), std::string(cases[i].label + 11, 5));
+  }
+}
+
 // Exactly the capacity, and one record more: reading stops at the last slot
 // and never looks at the next line, here one that could not be read.
 TEST_F(Reader, CapacityOf60000) {
