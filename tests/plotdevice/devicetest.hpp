@@ -28,8 +28,8 @@ class DeviceTest : public ConsoleTest {
   // Opens a window with page set-up 1 (574 by 812 pixels, 27.34 pixels per
   // cm) and colours: 1 red, 2 blue, 3 green, 4 black; lines red, fills blue,
   // text green, all at full strength.
-  void openwindow() {
-    write_file(workdir() / "cgdev1_ini_u.txt", " 1 0\n");
+  void openwindow(bool smooth = false) {
+    write_file(workdir() / "cgdev1_ini_u.txt", smooth ? " 1 1\n" : " 1 0\n");
     keyboard("\n\n");
     run([] { intplinit("seis.ps", 2); });
     scm2de();

@@ -64,6 +64,27 @@ TEST_F(Drawing, LineWidthIsNeverBelowOnePixel) {
   EXPECT_EQ(p.inked(50, 195, 50, 205), 3);
 }
 
+// Pixels of a diagonal line and a text that are neither white nor red.
+int smoothed() {
+  line(10, 10, 200, 100);
+  plt2blk.textcolor = 1;
+  plt2blk.justif = 1;
+  detext2(50, 300, "Smooth");
+  PagePixels p(view.cgctx->surface());
+  int n = 0;
+  for (int x = 0; x < 300; ++x)
+    for (int y = 0; y < 330; ++y) n += !p.at(x, y).white() && !(p.at(x, y) == red);
+  return n;
+}
+
+TEST_F(Drawing, SmoothingFollowsTheSettingsFile) {
+  openwindow(false);
+  EXPECT_EQ(smoothed(), 0);
+  devicereset();
+  openwindow(true);
+  EXPECT_GT(smoothed(), 100);
+}
+
 // Pen moves and draws: a path keeps the colour it started with and is
 // stroked by the next move or any other order; a draw with no path starts
 // one there; pen 2 is refused.

@@ -531,7 +531,8 @@ void Window::show(bool now) {
   cairo_destroy(cr);
   cairo_surface_flush(x_->xsurf);
   XClearWindow(x_->dpy, x_->win);
-  XFlush(x_->dpy);
+  // A round trip: the picture is on the screen when show returns.
+  XSync(x_->dpy, False);
   // Nothing is asked for but the close button's message: read and drop.
   while (XPending(x_->dpy)) {
     XEvent ev;
