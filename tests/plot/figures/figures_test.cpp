@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class Figures : public PlotTest {
  protected:
   void SetUp() override {
     PlotTest::SetUp();
+    ::unsetenv("DISPLAY");  // headless: the page is only dumped
     trigoset();
     output();
   }
