@@ -100,6 +100,11 @@ class Xvfb {
   return found;
 }
 
+void line(float x0, float y0, float x1, float y1) {
+  const float x[] = {x0, x1}, y[] = {y0, y1};
+  deline(x, y, 2);
+}
+
 unsigned long screenpixel(Display* d, int x, int y) {
   XImage* im = XGetImage(d, DefaultRootWindow(d), x, y, 1, 1, AllPlanes, ZPixmap);
   if (!im) return ~0ul;
@@ -138,6 +143,23 @@ TEST_F(WindowTest, DrawingReachesARealWindow) {
   EXPECT_EQ(screenpixel(d, 1066, 655), 0x0000FFul);
   EXPECT_EQ(screenpixel(d, 866 + 450, 655), 0x00FF00ul);
   EXPECT_EQ(screenpixel(d, 866 + 50, 655), 0xFFFFFFul);
+
+  // The window manager's close button only asks: the window stays.
+  const ::Window w = findwindow(d, "QZ Fit A4P");
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = w;
+  ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  XSendEvent(d, w, False, NoEventMask, &ev);
+  XSync(d, False);
+  line(10, 10, 20, 20);
+  keyboard("\n");
+  units::read(units::keyboard);
+  XSync(d, False);
+  EXPECT_EQ(findwindow(d, "QZ Fit A4P"), w);
+  EXPECT_EQ(screenpixel(d, 1066, 655), 0x0000FFul);
 
   keyboard("\n");
   run([] { intplend(); });
