@@ -160,10 +160,10 @@ TEST_F(Figures, ArcsOnThePage) {
   usacircle(0, 0, 1, 0, pi() / 2, 200);        // first quadrant
   usacircle(0, 0, 0.5f, pi(), pi() / 2, 200);  // second quadrant, clockwise
   keyboard("\n");
-  run([&] { usacircle(0, 0, 1, pi(), pi(), 200); });  // zero extent: one point, nothing to stroke
+  run([&] { usacircle(0, 0, 1, pi(), pi(), 200); });  // zero extent: one point, a dot
   output();
   const float h = std::sqrt(0.5f);
-  std::array<std::pair<int, int>, 4> on{at(h, h), at(-0.5f * h, 0.5f * h), at(1, 0), at(0, 1)};
+  std::array<std::pair<int, int>, 5> on{at(h, h), at(-0.5f * h, 0.5f * h), at(1, 0), at(0, 1), at(-1, 0)};
   std::array<std::pair<int, int>, 3> off{at(-h, -h), at(h, -h), at(-h, h)};
   closeplot();
   for (auto [x, y] : on) EXPECT_GT(inked(x - 2, y - 2, x + 2, y + 2), 0) << x << "," << y;
