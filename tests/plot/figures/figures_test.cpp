@@ -164,7 +164,8 @@ TEST_F(Figures, ArcsOnThePage) {
   output();
   const float h = std::sqrt(0.5f);
   std::array<std::pair<int, int>, 5> on{at(h, h), at(-0.5f * h, 0.5f * h), at(1, 0), at(0, 1), at(-1, 0)};
-  std::array<std::pair<int, int>, 3> off{at(-h, -h), at(h, -h), at(-h, h)};
+  std::array<std::pair<int, int>, 5> off{at(-h, -h), at(h, -h), at(-h, h), at(-0.5f * h, -0.5f * h),
+                                         at(0.5f * h, -0.5f * h)};
   closeplot();
   for (auto [x, y] : on) EXPECT_GT(inked(x - 2, y - 2, x + 2, y + 2), 0) << x << "," << y;
   for (auto [x, y] : off) EXPECT_EQ(inked(x - 3, y - 3, x + 3, y + 3), 0) << x << "," << y;
