@@ -17,6 +17,7 @@
 #include "console/inoutlib/filetable.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
+#include "math/bounds.hpp"
 
 namespace {
 
@@ -241,6 +242,7 @@ int fpsnread() {
 }
 
 bool fpsreadrun(int ifile, int idtype) {
+  if (ifile < 1 || ifile > fiocom_t::maxin) mathbounds::outside("fpsreadrun", ifile, fiocom_t::maxin);
   const int unit = fiocom.iinf[ifile - 1];
   fpsblk.idtype = idtype;
   if (seistest2.ltestfroh) {
@@ -304,6 +306,7 @@ void fpsreadex1(int& ifile, int& inter) {
     setseistest6(inter);
     return;
   }
+  if (ifile < 1 || ifile > fiocom_t::maxin) mathbounds::outside("fpsreadex1", ifile, fiocom_t::maxin);
   for (;;) {
     submenuhead(me.name, me.version, me.date);
     if (iocom.lwito[1]) {

@@ -14,6 +14,7 @@
 #include "console/inoutlib/filetable.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
+#include "math/bounds.hpp"
 
 namespace {
 
@@ -183,6 +184,8 @@ void formathashtab(int k, std::string& row) {
 }
 
 bool fpswriterun(int ioutfile, fpslayout layout) {
+  if (ioutfile < 1 || ioutfile > fiocom_t::maxout)
+    mathbounds::outside("fpswriterun", ioutfile, fiocom_t::maxout);
   const int unit = fiocom.iouf[ioutfile - 1];
   submenuhead(me.name, me.version, me.date);
   put(dashes());
@@ -256,6 +259,8 @@ bool fpswriterun(int ioutfile, fpslayout layout) {
 
 void fpswrite1(int& ioutfile, int& inter) {
   (void)inter;
+  if (ioutfile < 1 || ioutfile > fiocom_t::maxout)
+    mathbounds::outside("fpswrite1", ioutfile, fiocom_t::maxout);
   for (;;) {
     submenuhead(me.name, me.version, me.date);
     if (iocom.lwito[1]) {

@@ -307,4 +307,15 @@ TEST_F(Writer, FailedFlushIsAWriteFailure) {
   EXPECT_FALSE(fiocom.iopou[0]);
 }
 
+TEST_F(Writer, OutputFileNumberOutsideTheTableEndsTheRun) {
+  for (int bad : {0, 3}) {
+    EXPECT_EQ(run([&] {
+                int ofile = bad, inter = 0;
+                fpswrite1(ofile, inter);
+              }),
+              1);
+    EXPECT_NE(output().find("ARRAY INDEX OUT OF BOUNDS in subroutine fpswrite1"), std::string::npos);
+  }
+}
+
 }  // namespace
