@@ -153,8 +153,10 @@ void writefailure(int ioutfile, int index) {
   errortail00();
 }
 
-bool writeline(int unit, const std::string& line) {
-  return units::write(unit, line);
+// The line and its end in one write: a catalogue is written line by line.
+bool writeline(int unit, std::string& line) {
+  line += '\n';
+  return units::writeraw(unit, line);
 }
 
 }  // namespace
@@ -206,8 +208,9 @@ bool fpswriterun(int ioutfile, fpslayout layout) {
   }
   const bool table = layout == fpslayout::fpfittab || layout == fpslayout::hashtab;
   if (table) {
-    if (!writeline(unit, " '" + outname(ioutfile) + "'") ||
-        !writeline(unit, layout == fpslayout::fpfittab ? fpfittabnames() : hashtabnames())) {
+    std::string nameline = " '" + outname(ioutfile) + "'";
+    std::string names = layout == fpslayout::fpfittab ? fpfittabnames() : hashtabnames();
+    if (!writeline(unit, nameline) || !writeline(unit, names)) {
       writefailure(ioutfile, 0);
       return false;
     }

@@ -248,13 +248,13 @@ class FailingChannel : public units::Channel {
   explicit FailingChannel(int failat, std::string* sink) : failat_(failat), sink_(sink) {}
   std::optional<std::string> readline() override { return std::nullopt; }
   bool write(std::string_view text) override {
-    if (text == "\n") {
-      if (!failed_) ++done_;
-      return !failed_;
+    if (failed_ || done_ + 1 >= failat_) {
+      failed_ = true;
+      return false;
     }
-    if (done_ + 1 >= failat_) failed_ = true;
-    if (!failed_) sink_->append(text);
-    return !failed_;
+    sink_->append(text);
+    for (char c : text) done_ += c == '\n';
+    return true;
   }
   bool flush() override { return !failed_; }
   bool close() override { return !failed_; }
@@ -280,7 +280,7 @@ TEST_F(Writer, RefusedRecordFiveKeepsRecordsOneToFour) {
   for (int k = 1; k <= 4; ++k) {
     std::string r;
     formatfpfit(k, r);
-    want += r;
+    want += r + '\n';
   }
   EXPECT_EQ(file, want);
 }
