@@ -23,41 +23,33 @@ constexpr int polyunit = 61;
 std::string polyname(40, ' ');
 const bool polyname_reset = blocks::enrol([] { polyname.assign(40, ' '); });
 
-void put(std::string_view line) {
-  units::write(iocom.isounit, line);
-}
-
-// " text" and the number in 6 columns, and a word after it when given.
-void numline(std::string_view text, int n, std::string_view word = {}) {
-  std::string s = " ";
-  s += text;
-  s += ' ';
-  fw::integer(s, n, 6);
-  if (!word.empty()) {
-    s += ' ';
-    s += word;
-  }
-  put(s);
-}
-
-void closedline() {
-  put(" Polygon file " + std::string(textpart(polyname)) + " is closed");
-}
-
-// " text" and the number in 6 columns.
+// The text and the number in 6 columns.
 std::string numtext(std::string_view text, int n) {
-  std::string s = " ";
-  s += text;
+  std::string s(text);
   s += ' ';
   fw::integer(s, n, 6);
   return s;
 }
 
+// A console line of the text and the number, and a word after it when given.
+void numline(std::string_view text, int n, std::string_view word = {}) {
+  std::string s = numtext(text, n);
+  if (!word.empty()) {
+    s += ' ';
+    s += word;
+  }
+  sayline(s);
+}
+
+void closedline() {
+  sayline("Polygon file " + std::string(textpart(polyname)) + " is closed");
+}
+
 // The failed reading, its message lines first: no polygon is left.
 void failed(std::initializer_list<std::string> message) {
   warninghead(sname, svers, sdate);
-  for (const auto& line : message) put(line);
-  put(" => POLYGON INPUT FAILED");
+  for (const auto& line : message) sayline(line);
+  sayline("=> POLYGON INPUT FAILED");
   seistest2.nvrtx = 0;
   numline("RESETTING # vertices =", 0);
   units::close(polyunit);
@@ -75,19 +67,19 @@ void readpolygonfile() {
   std::int32_t n = 0, mode = 0;
   freeform::Reader head(source);
   if (head.all(n, mode) != freeform::Got::value) {
-    failed({" END OF FILE REACHED UNEXPECTEDLY"});
+    failed({"END OF FILE REACHED UNEXPECTEDLY"});
     return;
   }
   // A count below zero describes no polygon: refused like an unreadable one.
   if (n < 0) {
-    failed({numtext("Read number of vertices =", n), " NUMBER OF VERTICES BELOW 0"});
+    failed({numtext("Read number of vertices =", n), "NUMBER OF VERTICES BELOW 0"});
     return;
   }
   if (n > nvrtxmax) {
     warninghead(sname, svers, sdate);
     numline("Read number of vertices =", n);
     numline("Max  number of vertices =", nvrtxmax);
-    put(" => RESETTING:");
+    sayline("=> RESETTING:");
     n = nvrtxmax;
     numline("Reset number of vertices =", n);
     warningtail00();
@@ -104,7 +96,7 @@ void readpolygonfile() {
         failed({numtext("Error while reading data # =", k + 1)});
         return;
       case freeform::Got::end:
-        failed({" END OF FILE REACHED UNEXPECTEDLY"});
+        failed({"END OF FILE REACHED UNEXPECTEDLY"});
         return;
     }
   }
@@ -113,5 +105,5 @@ void readpolygonfile() {
   closedline();
   numline("Could read up to:", nvrtxmax, "vertices");
   numline("Actually read   :", s.nvrtx, "vertices");
-  put(" - - - - - - - - - - - - - - - - - - - - - -");
+  sayline("- - - - - - - - - - - - - - - - - - - - - -");
 }

@@ -1,33 +1,24 @@
 #pragma once
-// Console lines of the curve-family routines: one blank, then the text, on
-// the standard output unit.
+// Console lines of the curve-family routines, written with the console's
+// sayline: labelled values and the rule between menu parts.
 #include <string>
 #include <string_view>
 
 #include "console/conversion/fixedwidth.hpp"
 #include "console/conversion/numtext.hpp"
 #include "console/inoutlib/iocom.hpp"
-#include "console/inoutlib/units.hpp"
 
 namespace curvelines {
 
-inline void put(std::string_view text) {
-  std::string s;
-  s.reserve(text.size() + 1);
-  s += ' ';
-  s += text;
-  units::write(iocom.isounit, s);
-}
-
 // A label, one blank, then the value in its field.
 inline void puti(std::string_view label, int v, int w) {
-  put(std::string(label) + " " + fw::i(v, w));
+  sayline(std::string(label) + " " + fw::i(v, w));
 }
 inline void putf(std::string_view label, float v) {
-  put(std::string(label) + " " + fw::f(v, 8, 3));
+  sayline(std::string(label) + " " + fw::f(v, 8, 3));
 }
 inline void putt(std::string_view label, std::string_view text) {
-  put(std::string(label) + " " + std::string(text));
+  sayline(std::string(label) + " " + std::string(text));
 }
 
 inline const std::string hyphens(43, '-');

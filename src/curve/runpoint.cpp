@@ -9,7 +9,6 @@
 #include "curve/ptblock.hpp"
 
 using curvelines::fit;
-using curvelines::put;
 using curvelines::putf;
 using curvelines::puti;
 
@@ -32,14 +31,14 @@ int choice() {
 
 void head(std::string_view name, std::string_view vers, std::string_view dat, std::string_view title) {
   submenuhead(name, vers, dat);
-  put(curvelines::hyphens);
-  put(fit(title, 43));
-  put(curvelines::hyphens);
+  sayline(curvelines::hyphens);
+  sayline(fit(title, 43));
+  sayline(curvelines::hyphens);
 }
 
 void tail() {
-  put(curvelines::hyphens);
-  put(exititem);
+  sayline(curvelines::hyphens);
+  sayline(exititem);
   menutail();
 }
 
@@ -51,14 +50,14 @@ void scptnp(int& np, int inter) {
   } else if (inter == 4 || inter == 5) {
     np = 11;
     submenuhead(npname, npversion, npdate);
-    put("INITIALIZING NUMBER OF POINTS TO:" + fw::i(np, 7));
+    sayline("INITIALIZING NUMBER OF POINTS TO:" + fw::i(np, 7));
   }
 
   while (curvelines::dialog(inter)) {
     head(npname, npversion, npdate, "RUNNING POINT PARAMETERS:");
     puti("max nb of points ................", mp, 7);
     puti("nb of points ..................10", np, 7);
-    put(std::string("nb of segments ..................") + " " + fw::i(std::int64_t{np} - 1, 7));
+    sayline(std::string("nb of segments ..................") + " " + fw::i(std::int64_t{np} - 1, 7));
     tail();
     int ichoice = choice();
     if (ichoice == 99) break;
@@ -70,23 +69,23 @@ void scptnp(int& np, int inter) {
 
   if (np > mp) {
     warninghead(npname, npversion, npdate);
-    put("nb of points = " + fw::i(np, 7) + " > plot buffer size = " + fw::i(mp, 7));
+    sayline("nb of points = " + fw::i(np, 7) + " > plot buffer size = " + fw::i(mp, 7));
     np = mp;
     puti("===> reset nb of points =", np, 7);
-    put("===> WILL NOT PLOT ALL THE DATA");
+    sayline("===> WILL NOT PLOT ALL THE DATA");
     warningtail00();
   } else if (np == 1) {
     if (inter != 6 && inter != 7) {
       warninghead(npname, npversion, npdate);
       puti("nb of points =", np, 7);
-      put("===> WILL PLOT ONLY ONE POINT");
+      sayline("===> WILL PLOT ONLY ONE POINT");
       warningtail00();
     }
   } else if (np < 1) {
     errorhead(npname, npversion, npdate);
     puti("nb of points np =", np, 7);
-    put("===> UPSTREAM PROBLEM ?");
-    put("Increment inconsistent with bounds ?");
+    sayline("===> UPSTREAM PROBLEM ?");
+    sayline("Increment inconsistent with bounds ?");
     np = 1;
     puti("===> RESETTING np =", np, 7);
     errortail00();

@@ -11,7 +11,6 @@
 #include "curve/ptblock.hpp"
 
 using curvelines::fit;
-using curvelines::put;
 using curvelines::putf;
 using curvelines::putt;
 
@@ -41,7 +40,7 @@ struct family {
 
 void initialise(int inter) {
   submenuhead(name, version, date);
-  put("INITIALIZING CURVES PARAMETERS");
+  sayline("INITIALIZING CURVES PARAMETERS");
   family f;
   f.nfix = mpfix;
   scparfixnb(f.nfix, 1);
@@ -60,34 +59,34 @@ void initialise(int inter) {
 
 // The fixed-parameter lines: name, value, type, then the index after dots.
 void fixedlines() {
-  put("name       value     type   index");
+  sayline("name       value     type   index");
   for (int k = 1; k <= pfixblock.nparfix && k <= mpfix; ++k) {
     const size_t i = static_cast<size_t>(k - 1);
     // The 5-character name right-aligned in 10 columns.
-    put("     " + fit(pfixblock.pfixname[i], 5) + " " + fit(pfixblock.pfixvalue[i], 9) + "  " +
-        fw::i(pfixblock.ipfixtype[i], 1) + " ......." + fw::i(k, 2));
+    sayline("     " + fit(pfixblock.pfixname[i], 5) + " " + fit(pfixblock.pfixvalue[i], 9) + "  " +
+            fw::i(pfixblock.ipfixtype[i], 1) + " ......." + fw::i(k, 2));
   }
 }
 
 void summary() {
   submenuhead(name, version, date);
-  put(curvelines::hyphens);
-  put("                 CURVES");
-  put("         1 - FIXED PARAMETERS");
+  sayline(curvelines::hyphens);
+  sayline("                 CURVES");
+  sayline("         1 - FIXED PARAMETERS");
   puti("max nb of fixed params    :", mpfix);
   puti("current nb of fixed params:", pfixblock.nparfix);
-  put("current fixed parameters:");
+  sayline("current fixed parameters:");
   fixedlines();
-  put(curvelines::hyphens);
-  put("         2 - LEVEL PARAMETERS");
+  sayline(curvelines::hyphens);
+  sayline("         2 - LEVEL PARAMETERS");
   putt("level name ...............:", plevblock.levname);
   putf("level initial value ......:", plevblock.levi);
   putf("level final   value ......:", plevblock.levf);
   putf("level increment ..........:", plevblock.levd);
   putf("single level value .......:", plevblock.levi);
   puti("nb of level curves .......:", plevblock.nlev);
-  put(curvelines::hyphens);
-  put("         3 - RUNNING POINT PARAMETERS");
+  sayline(curvelines::hyphens);
+  sayline("         3 - RUNNING POINT PARAMETERS");
   puti("max nb of points .........:", mp);
   puti("nb of points to draw .....:", ptblock.np);
   putf("nb of segments to draw ...:", ptblock.rnseg);
@@ -102,24 +101,24 @@ void menu() {
   family f;
   for (;;) {
     submenuhead(name, version, date);
-    put(curvelines::hyphens);
-    put("           CURVES PARAMETERS");
-    put(curvelines::hyphens);
-    put("         1 - FIXED PARAMETERS");
+    sayline(curvelines::hyphens);
+    sayline("           CURVES PARAMETERS");
+    sayline(curvelines::hyphens);
+    sayline("         1 - FIXED PARAMETERS");
     puti("max nb of fixed params ..........", mpfix);
     puti("current nb of fixed params ...100", pfixblock.nparfix);
-    put("current fixed parameters:");
+    sayline("current fixed parameters:");
     fixedlines();
-    put(curvelines::hyphens);
-    put("         2 - LEVEL PARAMETERS");
+    sayline(curvelines::hyphens);
+    sayline("         2 - LEVEL PARAMETERS");
     puti("nb of level curves ...........200", plevblock.nlev);
     putf("level initial value ..........210", plevblock.levi);
     putf("level final   value ..........210", plevblock.levf);
     putf("level increment ..............210", plevblock.levd);
     putf("single level value ...........210", plevblock.levi);
     putt("level name ...................210", plevblock.levname);
-    put(curvelines::hyphens);
-    put("         3 - RUNNING POINT PARAMETERS");
+    sayline(curvelines::hyphens);
+    sayline("         3 - RUNNING POINT PARAMETERS");
     puti("max nb of points ................", mp);
     puti("nb of points to draw .........300", ptblock.np);
     putf("nb of segments to draw .......300", ptblock.rnseg);
@@ -127,8 +126,8 @@ void menu() {
     putf("final   value ................310", ptblock.ptf);
     putf("increment ....................320", ptblock.ptd);
     putt("name .........................330", ptblock.ptname);
-    put(curvelines::hyphens);
-    put("EXIT ..........................99");
+    sayline(curvelines::hyphens);
+    sayline("EXIT ..........................99");
     menutail();
 
     int ichoice = 99, ierr = 0;

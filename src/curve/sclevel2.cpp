@@ -11,7 +11,6 @@
 #include "curve/plevblock.hpp"
 
 using curvelines::fit;
-using curvelines::put;
 using curvelines::putf;
 
 namespace {
@@ -43,10 +42,10 @@ void calculate(run& v) {
         v.levd = 1;
       } else {
         errorhead(name, version, date);
-        put("Computing increment from nb of curves");
+        sayline("Computing increment from nb of curves");
         puti(" Calculation type =", v.itype);
         puti(" nb of curves =", v.nlev);
-        put("==> NEED nb > 0");
+        sayline("==> NEED nb > 0");
         v.nlev = 1;
         puti("==> RESET nb =", v.nlev);
         errortail00();
@@ -63,14 +62,14 @@ void calculate(run& v) {
       if (consistent) count = safeint::trunc((v.levf - v.levi) / v.levd + 0.002f);
       if (!count) {
         errorhead(name, version, date);
-        put("Levels computed from increment:");
+        sayline("Levels computed from increment:");
         puti(" Calculation type    =", v.itype);
         putf(" initial             =", v.levi);
         putf(" final               =", v.levf);
         putf(" increment           =", v.levd);
-        put("==> INCONSISTENT LOOP");
-        put("==> NEED TO CORRECT IT");
-        put("==> SETTING SINGLE LEVEL");
+        sayline("==> INCONSISTENT LOOP");
+        sayline("==> NEED TO CORRECT IT");
+        sayline("==> SETTING SINGLE LEVEL");
         v.nlev = 1;
         v.itype = 1;
         puti(" Nb of levels        =", v.nlev);
@@ -85,23 +84,23 @@ void calculate(run& v) {
       const bool large = r > 0.001f;
       if (large) {
         warninghead(name, version, date);
-        put("Levels computed from increment:");
+        sayline("Levels computed from increment:");
         puti(" Calculation type    =", v.itype);
         puti(" nb of levels        =", v.nlev);
         putf(" initial             =", v.levi);
         putf(" final               =", v.levf);
         putf(" increment           =", v.levd);
         putf(" remainder/increment =", r);
-        put("==> large remainder");
+        sayline("==> large remainder");
       }
       if (v.itype == 2) {
         v.levd = (v.levf - v.levi) / static_cast<float>(v.nlev - 1);
         if (large) {
-          put("==> RECOMPUTED:");
+          sayline("==> RECOMPUTED:");
           putf(" increment =", v.levd);
         }
       } else if (large) {
-        put("==> final level not reached");
+        sayline("==> final level not reached");
       }
       if (large) warningtail00();
       return;
@@ -110,14 +109,14 @@ void calculate(run& v) {
     // Type 4, the only one left once the type test has run.
     if (v.nlev != 1) {
       warninghead(name, version, date);
-      put("Single level:");
+      sayline("Single level:");
       puti(" Calculation type    =", v.itype);
       puti(" nb of levels        =", v.nlev);
       putf(" initial             =", v.levi);
       putf(" final               =", v.levf);
       putf(" increment           =", v.levd);
       v.nlev = 1;
-      put("==> RESETTING:");
+      sayline("==> RESETTING:");
       puti(" Nb of levels        =", v.nlev);
       warningtail00();
     }
@@ -132,8 +131,8 @@ void askincrement(float& levd) {
     if (levd != 0) return;
     warninghead(name, version, date);
     putf("Increment =", levd);
-    put("Increment MUST be non zero");
-    put("==> BACK TO QUERY");
+    sayline("Increment MUST be non zero");
+    sayline("==> BACK TO QUERY");
     warningtail00();
   }
 }
@@ -145,8 +144,8 @@ void askcount(int& nlev) {
     if (nlev > 0) return;
     warninghead(name, version, date);
     puti("Nb of level curves =", nlev);
-    put("MUST BE > 0");
-    put("==> BACK TO QUERY");
+    sayline("MUST BE > 0");
+    sayline("==> BACK TO QUERY");
     warningtail00();
   }
 }
@@ -160,20 +159,20 @@ void askbounds(run& v) {
 void menu(run& v, const std::string& levname) {
   for (;;) {
     submenuhead(name, version, date);
-    put(curvelines::hyphens);
-    put("         CURVES LEVEL PARAMETER");
-    put(curvelines::hyphens);
+    sayline(curvelines::hyphens);
+    sayline("         CURVES LEVEL PARAMETER");
+    sayline(curvelines::hyphens);
     curvelines::putt("level name       :", levname);
     puti("Calculation type =", v.itype);
     putf("level initial value ...........10", v.levi);
     putf("level final   value ...........11", v.levf);
     putf("level increment ...............12", v.levd);
-    put("modify init, final & inc ......13");
+    sayline("modify init, final & inc ......13");
     puti("nb of level curves ............14", v.nlev);
-    put("modify init, final & nb .......15");
+    sayline("modify init, final & nb .......15");
     putf("single level value ............20", v.levi);
-    put(curvelines::hyphens);
-    put("EXIT ..........................99");
+    sayline(curvelines::hyphens);
+    sayline("EXIT ..........................99");
     menutail();
 
     int ichoice = 99, ierr = 0;
@@ -246,8 +245,8 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std:
   if (itype < 0 || itype > 4) {
     warninghead(name, version, date);
     puti("Calculation type =", itype);
-    put("==> Unknown");
-    put("==> RESETTING TYPE TO USE INCREMENT");
+    sayline("==> Unknown");
+    sayline("==> RESETTING TYPE TO USE INCREMENT");
     itype = 2;
     puti("Calculation type =", itype);
     warningtail00();

@@ -11,7 +11,6 @@
 #include "curve/pfixblock.hpp"
 
 using curvelines::fit;
-using curvelines::put;
 using curvelines::trimmed;
 
 namespace {
@@ -26,9 +25,9 @@ void puti(std::string_view label, int v) {
 
 void title(std::string_view rname, std::string_view vers) {
   submenuhead(rname, vers, date);
-  put(curvelines::hyphens);
-  put("          CURVES FIXED PARAMETERS");
-  put(curvelines::hyphens);
+  sayline(curvelines::hyphens);
+  sayline("          CURVES FIXED PARAMETERS");
+  sayline(curvelines::hyphens);
 }
 
 // The working values of one parameter: the caller's arguments and the
@@ -83,9 +82,9 @@ void refuse(std::string_view line1, std::string_view line2, int value, bool with
   if (withvalue) {
     puti(line1, value);
   } else {
-    put(line1);
+    sayline(line1);
   }
-  put(line2);
+  sayline(line2);
   warningtail0(0);
 }
 
@@ -94,9 +93,9 @@ void menu(param& p, int ifix1) {
     title(name, version);
     puti("max nb of fixed params .........", mpfix);
     puti("current nb of fixed params .....", pfixblock.nparfix);
-    put(curvelines::hyphens);
-    put("Parameter to modify");
-    put(curvelines::hyphens);
+    sayline(curvelines::hyphens);
+    sayline("Parameter to modify");
+    sayline(curvelines::hyphens);
     puti("index  ..........................", ifix1);
     curvelines::putt("name ..........................10", p.name);
     puti("type ..........................20", p.type);
@@ -106,8 +105,8 @@ void menu(param& p, int ifix1) {
     curvelines::putt(p.type == 3 ? "character value ...............50" : "character value .................",
                      p.value);
     curvelines::putt("info:", p.summary);
-    put(curvelines::hyphens);
-    put("EXIT ..........................99");
+    sayline(curvelines::hyphens);
+    sayline("EXIT ..........................99");
     menutail();
 
     int ichoice = 99, ierr = 0;
@@ -131,14 +130,14 @@ void menu(param& p, int ifix1) {
       }
       case 20: {
         const std::string rule(28, '-');
-        put(rule);
-        put("Parameter type:");
-        put(rule);
-        put("name only - no value ......0");
-        put("real.......................1");
-        put("integer....................2");
-        put("character..................3");
-        put(rule);
+        sayline(rule);
+        sayline("Parameter type:");
+        sayline(rule);
+        sayline("name only - no value ......0");
+        sayline("real.......................1");
+        sayline("integer....................2");
+        sayline("character..................3");
+        sayline(rule);
         inintegvindef(p.type, "your choice", p.type, 0, 3, ierr);
         break;
       }
@@ -182,8 +181,8 @@ void scparfixnb(int& nparfixa, int inter) {
     title(nbname, nbversion);
     puti("max nb of fixed params ..........", mpfix);
     puti("current nb of fixed params ....10", nparfixa);
-    put(curvelines::hyphens);
-    put("EXIT ..........................99");
+    sayline(curvelines::hyphens);
+    sayline("EXIT ..........................99");
     menutail();
     int ichoice = 99;
     inintegdefnp(ichoice, "your choice", 99, ierr);

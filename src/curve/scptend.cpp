@@ -10,7 +10,6 @@
 #include "curve/ptblock.hpp"
 #include "curve/scall.hpp"
 
-using curvelines::put;
 using curvelines::putf;
 
 namespace {
@@ -42,7 +41,7 @@ bool fromcount(int itype) {
   errorhead(name, version, date);
   puti("Calculation type =", itype);
   puti("Computing increment from np =", ptblock.np);
-  put("==> NEED TO SET np > 0");
+  sayline("==> NEED TO SET np > 0");
   errortail00();
   return false;
 }
@@ -53,12 +52,12 @@ bool fromincrement(int itype, int inter) {
   if (!((ptf >= pti && ptd > 0) || (pti > ptf && ptd < 0))) {
     errorhead(name, version, date);
     puti("Calculation type =", itype);
-    put("Computing np from td with:");
+    sayline("Computing np from td with:");
     putf("  pti =", pti);
     putf("  ptf =", ptf);
     putf("  ptd =", ptd);
-    put("==> INCONSISTENT LOOP");
-    put("==> NEED TO CORRECT IT");
+    sayline("==> INCONSISTENT LOOP");
+    sayline("==> NEED TO CORRECT IT");
     errortail00();
     return false;
   }
@@ -77,23 +76,23 @@ bool fromincrement(int itype, int inter) {
   if (large) {
     warninghead(name, version, date);
     puti("Calculation type =", itype);
-    put("np computed from td with:");
+    sayline("np computed from td with:");
     puti(" mp  =", mp);
     puti(" np  =", ptblock.np);
     putf(" pti =", pti);
     putf(" ptf =", ptf);
     putf(" ptd =", ptd);
     putf(" remainder/ptd =", r);
-    put("==> large remainder");
+    sayline("==> large remainder");
   }
   if (itype == 2) {
     ptblock.ptd = n - 1 == 0 ? 0.0f : (ptf - pti) / ptblock.rnseg;
     if (large) {
-      put("RECOMPUTED VALUE:");
+      sayline("RECOMPUTED VALUE:");
       putf(" ptd =", ptblock.ptd);
     }
   } else if (large) {
-    put("==> final point is not reached");
+    sayline("==> final point is not reached");
   }
   if (large) warningtail00();
   return true;
@@ -128,8 +127,8 @@ void scptend(int itype, int inter) {
     } else {
       warninghead(name, version, date);
       puti("Calculation type =", type);
-      put("==> Unknown");
-      put("==> RESETTING TYPE TO USE NP");
+      sayline("==> Unknown");
+      sayline("==> RESETTING TYPE TO USE NP");
       type = 1;
       puti("Calculation type =", type);
       warningtail00();

@@ -14,27 +14,23 @@ namespace {
 constexpr std::string_view kVersion = " 1.0";
 constexpr std::string_view kDate = "01-06-2010";
 
-void say(const std::string& line) {
-  units::write(iocom.isounit, line);
-}
-
 void origin(std::string_view caller) {
-  say(" Problem originated in :");
-  say(std::string(" subroutine: ").append(textpart(caller)));
+  sayline("Problem originated in :");
+  sayline(std::string("subroutine: ").append(textpart(caller)));
 }
 
 std::string named(std::string_view varname) {
-  return std::string(" ").append(textpart(varname)).append(" =");
+  return std::string(textpart(varname)).append(" =");
 }
 
 // A report of locate2dbox for a coordinate that fits no band.
 void rangewarning(char axis, float v, float lo, float hi, int zone) {
   warninghead("locate2dbox", kVersion, kDate);
-  say(std::string(" ") + axis + " RANGE TEST FAILED FOR:");
-  say(std::string(" ") + axis + "    = " + fw::g(v, 12, 5));
-  say(std::string(" ") + axis + "min = " + fw::g(lo, 12, 5));
-  say(std::string(" ") + axis + "max = " + fw::g(hi, 12, 5));
-  say(" => SET LOCATION = " + fw::i(zone, 3));
+  sayline(std::string(1, axis) + " RANGE TEST FAILED FOR:");
+  sayline(std::string(1, axis) + "    = " + fw::g(v, 12, 5));
+  sayline(std::string(1, axis) + "min = " + fw::g(lo, 12, 5));
+  sayline(std::string(1, axis) + "max = " + fw::g(hi, 12, 5));
+  sayline("=> SET LOCATION = " + fw::i(zone, 3));
   warningtail00();
 }
 
@@ -45,8 +41,8 @@ void cinvin(int ivalue, int imin, int imax, std::string_view caller, std::string
   if (imin <= ivalue && ivalue <= imax) return;
   ierr = 1;
   errorhead("cinvin     ", kVersion, kDate);
-  say(named(varname) + " " + fw::i(ivalue, 12));
-  say(" outside [ " + fw::i(imin, 12) + " , " + fw::i(imax, 12) + " ]");
+  sayline(named(varname) + " " + fw::i(ivalue, 12));
+  sayline("outside [ " + fw::i(imin, 12) + " , " + fw::i(imax, 12) + " ]");
   origin(caller);
   errortail01(1);
 }
@@ -56,7 +52,7 @@ void cinmax(int ivalue, int imax, std::string_view caller, std::string_view varn
   if (ivalue <= imax) return;
   ierr = 1;
   errorhead("cinmax     ", kVersion, kDate);
-  say(named(varname) + " " + fw::i(ivalue, 12) + " > max = " + fw::i(imax, 12));
+  sayline(named(varname) + " " + fw::i(ivalue, 12) + " > max = " + fw::i(imax, 12));
   origin(caller);
   errortail01(1);
 }
@@ -71,12 +67,12 @@ void crevin2(std::string_view varname, float& value, float vmin, float vmax, std
   } else {
     errorhead("crevin     ", kVersion, kDate);
   }
-  say(std::string(" Problem in subroutine: ").append(textpart(caller)));
-  say(named(varname) + " " + fw::f(value, 15, 6) + " outside [ " + fw::f(vmin, 15, 6) + " , " +
-      fw::f(vmax, 15, 6) + " ]");
+  sayline(std::string("Problem in subroutine: ").append(textpart(caller)));
+  sayline(named(varname) + " " + fw::f(value, 15, 6) + " outside [ " + fw::f(vmin, 15, 6) + " , " +
+          fw::f(vmax, 15, 6) + " ]");
   if (igrav != 4) {
     value = value < vmin ? vmin : vmax;
-    say(std::string(" ==> RESET ").append(textpart(varname)).append(" = ") + fw::f(value, 15, 6));
+    sayline(std::string("==> RESET ").append(textpart(varname)).append(" = ") + fw::f(value, 15, 6));
   }
   switch (igrav) {
     case 0:
@@ -97,8 +93,8 @@ void crevin2(std::string_view varname, float& value, float vmin, float vmax, std
       errorstop(2);
       return;
     default:
-      say(" unknown  gravity = " + fw::i(igrav, 12));
-      say(" ==> RESET gravity = " + fw::i(3, 12));
+      sayline("unknown  gravity = " + fw::i(igrav, 12));
+      sayline("==> RESET gravity = " + fw::i(3, 12));
       errorstop(1);
       errortail00();
       return;

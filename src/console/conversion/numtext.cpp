@@ -15,10 +15,6 @@ namespace {
 constexpr std::string_view kVersion = " 1.0";
 constexpr std::string_view kDate = "01-06-2010";
 
-void say(const std::string& line) {
-  units::write(iocom.isounit, line);
-}
-
 // Writes s at the start of the text (lengthened to at least `width`) and
 // blanks the rest of it.
 void putstart(std::string& text, std::string_view s, std::size_t width) {
@@ -40,10 +36,10 @@ void fillx(std::string& text, int m) {
 }
 
 void cannotwrite(std::string_view what, const std::string& value, int nmax) {
-  say(std::string(" ").append(what).append(" ").append(value));
-  say(" with only  " + fw::i(nmax, 20) + " digits");
-  say(" ==> NEED LONGER CHARACTER STRING");
-  say(" ==> fill with 9 and set nchar = " + fw::i(nmax, 20));
+  sayline(std::string(what).append(" ").append(value));
+  sayline("with only  " + fw::i(nmax, 20) + " digits");
+  sayline("==> NEED LONGER CHARACTER STRING");
+  sayline("==> fill with 9 and set nchar = " + fw::i(nmax, 20));
   errortail00();
 }
 
@@ -60,9 +56,9 @@ void box(std::string_view errline, int m, std::string_view bound, int value) {
 
 void badformat(std::string_view name, std::string_view what, int m, int n) {
   errorhead(name, kVersion, kDate);
-  say(" m = " + fw::i(m, 10) + " n = " + fw::i(n, 10));
-  say(std::string(" ").append(what));
-  say("  ===> fill with X");
+  sayline("m = " + fw::i(m, 10) + " n = " + fw::i(n, 10));
+  sayline(what);
+  sayline(" ===> fill with X");
   errortail00();
 }
 
@@ -123,10 +119,10 @@ void real2charf1(std::string& text, int& nchar, int ndec, int nmax, float value)
     b = 4;
     nchar = ndec + 5;
     errorhead("real2charf1", kVersion, kDate);
-    say(" Cannot get size of real = " + fw::f(value, 30, 5));
-    say(" set n before = " + fw::i(4, 20));
-    say(" set nchar = " + fw::i(nchar, 20));
-    say(" Watch for NaN or +/-Inf in output ?");
+    sayline("Cannot get size of real = " + fw::f(value, 30, 5));
+    sayline("set n before = " + fw::i(4, 20));
+    sayline("set nchar = " + fw::i(nchar, 20));
+    sayline("Watch for NaN or +/-Inf in output ?");
     errortail00();
   } else if (hi <= -1.0f) {
     b = digits(std::fabs(lo));

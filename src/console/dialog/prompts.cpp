@@ -10,38 +10,33 @@
 #include "console/conversion/numtext.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
-#include "console/inoutlib/units.hpp"
 
 namespace {
 
 constexpr std::string_view kVersion = " 1.0";
 constexpr std::string_view kDate = "01-06-2010";
-constexpr std::string_view kDots = " ..........................................";
-
-void say(std::string_view line) {
-  units::write(iocom.isounit, line);
-}
+constexpr std::string_view kDots = "..........................................";
 
 bool more() {
   return iocom.lwito[1];
 }
 
 void dots() {
-  if (more()) say(kDots);
+  if (more()) sayline(kDots);
 }
 
 void question(std::string_view q) {
-  say(std::string(" Enter ").append(textpart(q)));
+  sayline(std::string("Enter ").append(textpart(q)));
 }
 
 void defaultline(std::string_view value) {
   if (!more()) return;
-  say(" or return for default value");
-  say(std::string(" Default = ").append(value));
+  sayline("or return for default value");
+  sayline(std::string("Default = ").append(value));
 }
 
 void echo(std::string_view value) {
-  say(std::string(" New value =  ").append(value));
+  sayline(std::string("New value =  ").append(value));
   dots();
 }
 
@@ -58,16 +53,16 @@ std::string buffer(std::string answer, std::size_t n) {
 
 void unreadable(std::string_view name, std::string_view q) {
   errorhead(name, kVersion, kDate);
-  say(std::string(" could not read ").append(textpart(q)));
-  say(" ==> RETRYING");
+  sayline(std::string("could not read ").append(textpart(q)));
+  sayline("==> RETRYING");
   errortail00();
 }
 
 void outside(std::string_view name, std::string_view q, const std::string& value,
              const std::string& interval) {
   errorhead(name, kVersion, kDate);
-  say(std::string(" ").append(textpart(q)).append(" = ").append(value));
-  say(" outside [" + interval);
+  sayline(std::string(textpart(q)).append(" = ").append(value));
+  sayline("outside [" + interval);
   errortail00();
 }
 
@@ -117,7 +112,7 @@ void intprompt(std::string_view name, int& ivar, std::string_view q, const int* 
   for (;;) {
     dots();
     question(q);
-    if (imin) say(" inside  [" + interval);
+    if (imin) sayline("inside  [" + interval);
     int v = 0;
     if (idef) {
       defaultline(fw::i(*idef, 12));
@@ -156,7 +151,7 @@ void settext(std::string& cvar, std::string_view s) {
 }
 
 void textecho(const std::string& cvar) {
-  say(" New value = " + cvar);
+  sayline("New value = " + cvar);
   dots();
 }
 
@@ -213,7 +208,7 @@ void inrealvindef(float& rvar, std::string_view question, float rdef, float rmin
   for (;;) {
     dots();
     ::question(question);
-    say(" inside  [" + interval);
+    sayline("inside  [" + interval);
     defaultline(def);
     auto a = readanswer();
     if (!a) continue;
@@ -259,7 +254,7 @@ void inchardef(std::string& cvar, std::string_view question, std::string_view cd
     if (!a) continue;
     if (takesdefault(*a)) {
       int code = a->empty() ? 32 : static_cast<unsigned char>((*a)[0]);
-      say(" ichar = " + fw::i(code, 3) + " => use default value");
+      sayline("ichar = " + fw::i(code, 3) + " => use default value");
       settext(cvar, def);
     } else {
       if (a->size() > 80) a->resize(80);
@@ -272,11 +267,11 @@ void inchardef(std::string& cvar, std::string_view question, std::string_view cd
 
 void inintegdefnp(int& ivar, std::string_view question, int idef, int& ierr) {
   ierr = 0;
-  say(kDots);
+  sayline(kDots);
   for (;;) {
-    say(std::string(" Enter ").append(question));
-    say(" or return for default value");
-    say(" Default = " + fw::i(idef, 12));
+    sayline(std::string("Enter ").append(question));
+    sayline("or return for default value");
+    sayline("Default = " + fw::i(idef, 12));
     auto a = readanswer();
     if (!a) continue;
     int v = 0;
@@ -284,13 +279,13 @@ void inintegdefnp(int& ivar, std::string_view question, int idef, int& ierr) {
       v = idef;
     } else if (!freeform::readtext(buffer(std::move(*a), 20), v)) {
       errorhead("inintegdefn", kVersion, kDate);
-      say(std::string(" could not read ").append(question));
-      say(" " + std::string(13, ' ') + "RETRYING" + std::string(14, ' '));
+      sayline(std::string("could not read ").append(question));
+      sayline(std::string(13, ' ') + "RETRYING" + std::string(14, ' '));
       errortail0(0);
       continue;
     }
     ivar = v;
-    say(kDots);
+    sayline(kDots);
     return;
   }
 }

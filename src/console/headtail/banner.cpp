@@ -10,12 +10,6 @@
 
 namespace {
 
-void line(std::string_view text) {
-  std::string s(" ");
-  s += text;
-  units::write(iocom.isounit, s);
-}
-
 // A picture `width` columns wide between two lines of blanks, each line
 // after `indent` blanks.
 void picture(int indent, int width, std::initializer_list<std::string_view> lines) {
@@ -36,18 +30,18 @@ void progheadau(std::string_view name, std::string_view version, std::string_vie
   hostname(system);
   c10date(today);
   c8time(now);
-  line(at43);
-  line("@");
-  line("@       MAIN PROGRAM: " + std::string(textpart(name)));
-  line("@            Version: " + std::string(version));
-  line("@               Date: " + std::string(date));
-  line("@");
-  line(atdash);
-  line("@ Running on: " + today + " at: " + now);
-  line("@ On system: " + std::string(textpart(system)));
-  line(atdash);
-  line("@         HIT RETURN TO CONTINUE");
-  line(at43);
+  sayline(at43);
+  sayline("@");
+  sayline("@       MAIN PROGRAM: " + std::string(textpart(name)));
+  sayline("@            Version: " + std::string(version));
+  sayline("@               Date: " + std::string(date));
+  sayline("@");
+  sayline(atdash);
+  sayline("@ Running on: " + today + " at: " + now);
+  sayline("@ On system: " + std::string(textpart(system)));
+  sayline(atdash);
+  sayline("@         HIT RETURN TO CONTINUE");
+  sayline(at43);
   // Whatever is typed here is discarded, never taken as the first menu choice.
   readanswer();
 }
@@ -55,11 +49,11 @@ void progheadau(std::string_view name, std::string_view version, std::string_vie
 void maintail(std::string_view name, std::string_view version, std::string_view) {
   std::string now;
   c8time(now);
-  line(at43);
-  line("@ PROGRAM " + std::string(textpart(name)));
-  line("@ Version: " + std::string(version));
-  line("@ EXECUTION TERMINATED AT: " + now);
-  line(atdash);
+  sayline(at43);
+  sayline("@ PROGRAM " + std::string(textpart(name)));
+  sayline("@ Version: " + std::string(version));
+  sayline("@ EXECUTION TERMINATED AT: " + now);
+  sayline(atdash);
   switch (now[7]) {
     case '0':
       happyface();
@@ -89,7 +83,7 @@ void maintail(std::string_view name, std::string_view version, std::string_view)
       tetrakis();
       break;
   }
-  line(at43);
+  sayline(at43);
 }
 
 // The lowest layer of the two fault sections is filled with a shade, which

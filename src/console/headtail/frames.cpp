@@ -3,22 +3,13 @@
 #include <string>
 
 #include "console/inoutlib/iocom.hpp"
-#include "console/inoutlib/units.hpp"
 
 namespace {
 
-void put(std::string_view s) {
-  units::write(iocom.isounit, s);
-}
-
 void head(std::string_view label, std::string_view name) {
-  put(" @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@");
-  std::string l = " ";
-  l += label;
-  l += ' ';
-  l += name;
-  put(l);
-  put(" @==========================================");
+  sayline("@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@");
+  sayline(std::string(label).append(" ").append(name));
+  sayline("@==========================================");
 }
 
 }  // namespace
@@ -32,20 +23,20 @@ void mainmenuhead(std::string_view name, std::string_view, std::string_view) {
 }
 
 void menutail() {
-  put(" @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@");
+  sayline("@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@");
 }
 
 void subhead(std::string_view name, std::string_view version, std::string_view date) {
   if (!iocom.lwito[2]) return;
   menutail();
-  put(std::string(" @ subroutine  ").append(name));
-  put(std::string(" @ version ").append(version).append(" on ").append(date));
+  sayline(std::string("@ subroutine  ").append(name));
+  sayline(std::string("@ version ").append(version).append(" on ").append(date));
   menutail();
 }
 
 void subtail(std::string_view name, std::string_view, std::string_view) {
   if (!iocom.lwito[2]) return;
   menutail();
-  put(std::string(" @ exiting ").append(name));
+  sayline(std::string("@ exiting ").append(name));
   menutail();
 }

@@ -14,12 +14,6 @@ namespace {
 
 constexpr std::string_view kVersion = " 1.0", kDate = "01-06-2010";
 
-void say(std::string_view text) {
-  std::string s(" ");
-  s += text;
-  units::write(iocom.isounit, s);
-}
-
 // The open command file. Its name is kept here, apart from the caller's text,
 // which the main program reuses for its prompt texts.
 struct comfile_t {
@@ -43,13 +37,13 @@ void altsio(int icfunit, std::string& cfname, int& irep, int inter) {
   for (;;) {
     submenuhead("altsio     ", kVersion, kDate);
     const std::string dashes(43, '-');
-    say(dashes);
-    say("ALTERNATE STANDARD INPUT");
-    say(dashes);
-    say("START COMMAND FILE ..............5001");
-    say("EXIT COMMAND FILE AND CONTINUE...5002");
-    say("EXIT COMMAND FILE AND QUIT ......5003");
-    say("EXIT THIS SUBROUTINE ..............99");
+    sayline(dashes);
+    sayline("ALTERNATE STANDARD INPUT");
+    sayline(dashes);
+    sayline("START COMMAND FILE ..............5001");
+    sayline("EXIT COMMAND FILE AND CONTINUE...5002");
+    sayline("EXIT COMMAND FILE AND QUIT ......5003");
+    sayline("EXIT THIS SUBROUTINE ..............99");
     menutail();
     irep = 99;
     int ier = 0;
@@ -70,8 +64,8 @@ void altsio(int icfunit, std::string& cfname, int& irep, int inter) {
       default:
         if (inter == 1) {
           errorhead("altsio     ", kVersion, kDate);
-          say("Unknown answer irep = " + fw::i(irep, 6));
-          say("===> STOPPING EXECUTION");
+          sayline("Unknown answer irep = " + fw::i(irep, 6));
+          sayline("===> STOPPING EXECUTION");
           errortail00();
           endrun(1);
         }
@@ -82,8 +76,8 @@ void altsio(int icfunit, std::string& cfname, int& irep, int inter) {
 void beginaltsi(int icfunit, std::string& cfname, int inter) {
   if (iocom.lcomfile) {
     warninghead("beginaltsi ", kVersion, kDate);
-    say("COMMAND FILE ALREADY OPEN");
-    say("==> NO ACTION");
+    sayline("COMMAND FILE ALREADY OPEN");
+    sayline("==> NO ACTION");
     warningtail00();
     return;
   }
@@ -95,11 +89,11 @@ void beginaltsi(int icfunit, std::string& cfname, int inter) {
   iocom.lwito[1] = false;
   commandfile_end = &atend;
   if (iocom.lwito[0]) {
-    say("Standard input redirected from");
-    say("   Command file: " + comfile.name);
-    say("Response to error or warning");
-    say("   remains from keyboard");
-    say("Level 2 standard output disabled");
+    sayline("Standard input redirected from");
+    sayline("   Command file: " + comfile.name);
+    sayline("Response to error or warning");
+    sayline("   remains from keyboard");
+    sayline("Level 2 standard output disabled");
     menutail();
   }
 }
@@ -107,8 +101,8 @@ void beginaltsi(int icfunit, std::string& cfname, int inter) {
 void endaltsi(int icfunit, std::string&, int) {
   if (!iocom.lcomfile) {
     warninghead("endaltsi   ", kVersion, kDate);
-    say("NO OPEN COMMAND FILE");
-    say("==> NO ACTION");
+    sayline("NO OPEN COMMAND FILE");
+    sayline("==> NO ACTION");
     warningtail00();
     return;
   }
@@ -118,8 +112,8 @@ void endaltsi(int icfunit, std::string&, int) {
   iocom.lcomfile = false;
   iocom.lwito[1] = true;
   if (iocom.lwito[0]) {
-    say("Command file " + comfile.name + " closed");
-    say("Standard input redirected from keyboard");
-    say("Level 2 standard output enabled");
+    sayline("Command file " + comfile.name + " closed");
+    sayline("Standard input redirected from keyboard");
+    sayline("Level 2 standard output enabled");
   }
 }

@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::string_view kVersion = " 1.0", kDate = "01-06-2010";
 
-void say(std::string_view text) {
-  std::string s(" ");
-  s += text;
-  units::write(iocom.isounit, s);
-}
-
 const std::string dashes(43, '-');
 
 std::string text40(std::string_view s) {
@@ -27,21 +21,21 @@ std::string text40(std::string_view s) {
 
 void countbox(std::string_view kind, int count, int max) {
   const std::string stars(36, '*');
-  say(stars);
-  say("***           ERROR              ***");
-  say(stars);
-  say("    number of " + std::string(kind) + " files   = " + fw::i(count, 2));
-  say("max number of " + std::string(kind) + " files   = " + fw::i(max, 2));
-  say(stars);
+  sayline(stars);
+  sayline("***           ERROR              ***");
+  sayline(stars);
+  sayline("    number of " + std::string(kind) + " files   = " + fw::i(count, 2));
+  sayline("max number of " + std::string(kind) + " files   = " + fw::i(max, 2));
+  sayline(stars);
 }
 
 void fileblock(int i, const std::string& expl, const std::string& name, bool open, int unit) {
-  say("FILE INDEX   = " + fw::i(i, 2));
-  say(" explanation : " + text40(expl));
-  say("    filename = " + text40(name));
-  say("      opened : " + std::string(open ? "T" : "F"));
-  say("        unit = " + fw::i(unit, 2));
-  say(std::string(14, '-'));
+  sayline("FILE INDEX   = " + fw::i(i, 2));
+  sayline(" explanation : " + text40(expl));
+  sayline("    filename = " + text40(name));
+  sayline("      opened : " + std::string(open ? "T" : "F"));
+  sayline("        unit = " + fw::i(unit, 2));
+  sayline(std::string(14, '-'));
 }
 
 // The parts of the table that differ between input and output files.
@@ -75,37 +69,37 @@ std::string filelabel(std::string_view kind) {
 
 void openfile(const Side& s, int i, std::string_view expl, int inter) {
   if (*s.open) {
-    say(dashes);
-    say(filelabel(s.kind) + " " + fw::i(i, 2) + " ALREADY OPENED !");
-    say(dashes);
+    sayline(dashes);
+    sayline(filelabel(s.kind) + " " + fw::i(i, 2) + " ALREADY OPENED !");
+    sayline(dashes);
     return;
   }
   *s.expl = text40(expl);
-  say(dashes);
-  say("OPENING " + std::string(s.kind) + " FILE " + fw::i(i, 2));
-  say(dashes);
+  sayline(dashes);
+  sayline("OPENING " + std::string(s.kind) + " FILE " + fw::i(i, 2));
+  sayline(dashes);
   opef2(*s.name, *s.expl, *s.unit, s.status, inter);
   *s.open = true;
 }
 
 void closefile(const Side& s, std::string_view name) {
   if (!*s.open) {
-    say(dashes);
-    say(filelabel(s.kind) + " " + *s.name + " ALREADY CLOSED !");
-    say(dashes);
+    sayline(dashes);
+    sayline(filelabel(s.kind) + " " + *s.name + " ALREADY CLOSED !");
+    sayline(dashes);
     return;
   }
   const bool written = units::close(*s.unit);
-  say(dashes);
-  say(filelabel(s.kind) + " " + *s.name + " CLOSED");
-  say(dashes);
+  sayline(dashes);
+  sayline(filelabel(s.kind) + " " + *s.name + " CLOSED");
+  sayline(dashes);
   *s.open = false;
   // A file whose last records could not be written is not reported as
   // closed in good order.
   if (!written) {
     warninghead(name, kVersion, kDate);
-    say("COULD NOT WRITE FILE " + *s.name);
-    say("==> THE FILE MAY BE INCOMPLETE");
+    sayline("COULD NOT WRITE FILE " + *s.name);
+    sayline("==> THE FILE MAY BE INCOMPLETE");
     warningtail00();
   }
 }
@@ -115,9 +109,9 @@ void closefile(const Side& s, std::string_view name) {
 void initfio(int ninf, int nouf, int) {
   subhead("initfio    ", kVersion, kDate);
   submenuhead("initfio    ", kVersion, kDate);
-  say(dashes);
-  say("       INITIALIZING I/O FILES");
-  say(dashes);
+  sayline(dashes);
+  sayline("       INITIALIZING I/O FILES");
+  sayline(dashes);
   if (ninf < 0 || ninf > fiocom_t::maxin) {
     countbox(" input", ninf, fiocom_t::maxin);
     endrun(1);
@@ -144,18 +138,18 @@ void initfio(int ninf, int nouf, int) {
 
 void listfio(int) {
   subhead("listfio    ", kVersion, kDate);
-  say(dashes);
-  say("             I/O FILES STATUS");
-  say(dashes);
-  say("NUMBER OF  INPUT FILES   = " + fw::i(fiocom.ninf, 2));
-  say(dashes);
+  sayline(dashes);
+  sayline("             I/O FILES STATUS");
+  sayline(dashes);
+  sayline("NUMBER OF  INPUT FILES   = " + fw::i(fiocom.ninf, 2));
+  sayline(dashes);
   for (int i = 1; i <= fiocom.ninf; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);
     fileblock(i, fiocom.infexpl[k], fiocom.infnam[k], fiocom.iopin[k], fiocom.iinf[k]);
   }
-  say(dashes);
-  say("NUMBER OF OUTPUT FILES   = " + fw::i(fiocom.nouf, 2));
-  say(dashes);
+  sayline(dashes);
+  sayline("NUMBER OF OUTPUT FILES   = " + fw::i(fiocom.nouf, 2));
+  sayline(dashes);
   for (int i = 1; i <= fiocom.nouf; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);
     fileblock(i, fiocom.oufexpl[k], fiocom.oufnam[k], fiocom.iopou[k], fiocom.iouf[k]);

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/inoutlib/blocks.hpp"
 
@@ -31,3 +32,6 @@ inline void (*commandfile_end)() = nullptr;
 // keyboard: the caller asks its question again. At the end of the keyboard
 // the run ends (status 2) with " END OF STANDARD INPUT".
 std::optional<std::string> readanswer();
+
+// One console line: a blank, then the text, on the standard output unit.
+void sayline(std::string_view text);

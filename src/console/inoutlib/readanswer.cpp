@@ -14,7 +14,15 @@ std::optional<std::string> readanswer() {
     }
     return std::nullopt;
   }
-  units::write(iocom.isounit, " END OF STANDARD INPUT");
-  units::write(iocom.isounit, " ===> STOPPING EXECUTION");
+  sayline("END OF STANDARD INPUT");
+  sayline("===> STOPPING EXECUTION");
   endrun(2);
+}
+
+void sayline(std::string_view text) {
+  std::string s;
+  s.reserve(text.size() + 1);
+  s += ' ';
+  s += text;
+  units::write(iocom.isounit, s);
 }

@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::string_view kName = "opef2      ", kVersion = " 1.0", kDate = "01-06-2010";
 
-void say(std::string_view text) {
-  std::string s(" ");
-  s += text;
-  units::write(iocom.isounit, s);
-}
-
 // An existing regular file, opened for reading. The first test keeps a pipe
 // or a device from being opened at all: opening a pipe would wait for a writer.
 bool openold(int unit, const std::string& path) {
@@ -73,7 +67,7 @@ std::string field(std::string_view name, std::size_t width) {
 // empty to cancel. A new file over an existing one is made only when the user
 // confirms replacing it. `tried` receives the name typed, whole.
 bool choose(std::string& fname, std::string& tried, std::string_view question, int unit, bool fornew) {
-  say("Choose " + std::string(textpart(question)));
+  sayline("Choose " + std::string(textpart(question)));
   auto answer = readanswer();
   if (!answer) return false;
   tried = std::string(textpart(*answer));
@@ -108,7 +102,7 @@ void opef2(std::string& fname, std::string_view fexpl, int unit, std::string_vie
   std::string typed(textpart(fname));
   for (;;) {
     submenuhead(kName, kVersion, kDate);
-    say("OPENING " + std::string(textpart(fexpl)) + " FILE");
+    sayline("OPENING " + std::string(textpart(fexpl)) + " FILE");
     menutail();
 
     std::string question;
@@ -144,15 +138,15 @@ void opef2(std::string& fname, std::string_view fexpl, int unit, std::string_vie
     // but 0 ends the run rather than retry the same name for ever.
     if (inter != 0) {
       errorhead(kName, kVersion, kDate);
-      say("COULD NOT OPEN FILE " + shown);
-      say("for unit = " + fw::i(unit, 4));
-      say("===> STOPPING EXECUTION");
+      sayline("COULD NOT OPEN FILE " + shown);
+      sayline("for unit = " + fw::i(unit, 4));
+      sayline("===> STOPPING EXECUTION");
       errortail00();
       endrun(1);
     }
     warninghead(kName, kVersion, kDate);
-    say("COULD NOT OPEN FILE " + shown);
-    say("===> RETRYING");
+    sayline("COULD NOT OPEN FILE " + shown);
+    sayline("===> RETRYING");
     warningtail00();
   }
 }

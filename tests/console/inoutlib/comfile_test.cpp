@@ -10,10 +10,6 @@
 
 namespace {
 
-void say(std::string_view text) {
-  units::write(iocom.isounit, std::string(" ").append(text));
-}
-
 // A main menu in miniature, as the main program drives the command-file
 // menu: 1 asks a number, 5000 the command-file menu, 9999 quits. The text
 // buffer that receives the command file's name is reused for the prompt
@@ -23,16 +19,16 @@ void minimain() {
   for (;;) {
     mainmenuhead("minimain   ", " 1.0", "01-06-2010");
     if (iocom.lwito[1]) {
-      say("  ASK A NUMBER ..............1");
-      say("  Use command file........5000");
-      say("  QUIT....................9999");
+      sayline("  ASK A NUMBER ..............1");
+      sayline("  Use command file........5000");
+      sayline("  QUIT....................9999");
       menutail();
     }
     int choice = 0, ier = 0;
     ininteg1(choice, "your choice", ier);
     if (choice == 5000) altsio(15, buf, choice, 0);
     if (choice == 9999) {
-      say("QUIT");
+      sayline("QUIT");
       return;
     }
     if (choice == 1) {

@@ -50,6 +50,16 @@ TEST_F(UnitsTest, EndOfKeyboardEndsTheRunWithStatusTwo) {
   EXPECT_EQ(output(), " END OF STANDARD INPUT\n ===> STOPPING EXECUTION\n");
 }
 
+TEST_F(UnitsTest, AConsoleLineIsABlankThenTheTextOnTheStandardOutput) {
+  iocom.isounit = 22;
+  ASSERT_TRUE(units::open(22, "said.txt", units::Mode::write));
+  sayline("text");
+  sayline("");
+  ASSERT_TRUE(units::close(22));
+  EXPECT_EQ(read_file("said.txt"), " text\n \n");
+  EXPECT_EQ(output(), "");
+}
+
 TEST_F(UnitsTest, EndOfCommandFileHandsBackToTheKeyboard) {
   write_file("cmd.txt", "1\n");
   ASSERT_TRUE(units::open(15, "cmd.txt", units::Mode::read));
