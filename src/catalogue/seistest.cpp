@@ -6,6 +6,7 @@
 #include "catalogue/fpsblk.hpp"
 #include "catalogue/seistestio.hpp"
 #include "console/conversion/fixedwidth.hpp"
+#include "console/dialog/intermode.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/dialog/yesno.hpp"
 #include "console/headtail/frames.hpp"
@@ -295,7 +296,7 @@ void setseistest6(int inter) {
   }
   // The silent modes leave at once when the polygon is sound; a faulty one
   // sends them to the menu, as it does the dialog modes.
-  if (inter % 2 != 0 && exitcheck()) return;
+  if (!showsdialog(inter) && exitcheck()) return;
   for (;;) {
     showmenu();
     int choice = 99, ierr = 0;

@@ -6,6 +6,7 @@
 
 #include "console/conversion/fixedwidth.hpp"
 #include "console/conversion/numtext.hpp"
+#include "console/dialog/intermode.hpp"
 #include "console/inoutlib/iocom.hpp"
 
 namespace curvelines {
@@ -37,11 +38,6 @@ inline std::string trimmed(std::string_view s) {
   textlen(first, last, s);
   if (last < first) return {};
   return std::string(s.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1)));
-}
-
-// Even modes, negative ones included, show the dialog.
-inline bool dialog(int inter) {
-  return inter % 2 == 0;
 }
 
 }  // namespace curvelines

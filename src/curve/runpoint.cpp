@@ -53,7 +53,7 @@ void scptnp(int& np, int inter) {
     sayline("INITIALIZING NUMBER OF POINTS TO:" + fw::i(np, 7));
   }
 
-  while (curvelines::dialog(inter)) {
+  while (showsdialog(inter)) {
     head(npname, npversion, npdate, "RUNNING POINT PARAMETERS:");
     puti("max nb of points ................", mp, 7);
     puti("nb of points ..................10", np, 7);
@@ -103,7 +103,7 @@ void scptif(float& pti, float& ptf, int inter) {
     ptf = 1;
   }
 
-  while (curvelines::dialog(inter)) {
+  while (showsdialog(inter)) {
     head(name, version, date, "RUNNING POINT parameters :");
     putf("initial value .................10", pti);
     putf("final   value .................11", ptf);
@@ -125,7 +125,7 @@ void scptd(float& ptd, int inter) {
     ptd = 0.1f;
   }
 
-  while (curvelines::dialog(inter)) {
+  while (showsdialog(inter)) {
     head(name, version, date, "RUNNING POINT parameters :");
     putf("increment .....................10", ptd);
     tail();
@@ -144,7 +144,7 @@ void scptnam(std::string& name, int inter) {
     name = fit("Point.parameter", name.size());
   }
 
-  while (curvelines::dialog(inter)) {
+  while (showsdialog(inter)) {
     head(rname, version, date, "RUNNING POINT parameters :");
     curvelines::putt("name ..........................10", name);
     tail();

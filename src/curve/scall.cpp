@@ -177,5 +177,5 @@ void scall(int inter) {
     summary();
     return;
   }
-  if (curvelines::dialog(inter)) menu();
+  if (showsdialog(inter)) menu();
 }

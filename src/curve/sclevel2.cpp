@@ -254,7 +254,7 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std:
 
   run v{levi, levf, levd, nlev, itype};
   calculate(v);
-  if (curvelines::dialog(inter)) menu(v, levname);
+  if (showsdialog(inter)) menu(v, levname);
 
   plevblock.levi = levi;
   plevblock.levf = levf;

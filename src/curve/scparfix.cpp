@@ -177,7 +177,7 @@ void scparfixnb(int& nparfixa, int inter) {
     puti("  ===> reset nparfixa =", nparfixa);
   }
 
-  while (curvelines::dialog(inter)) {
+  while (showsdialog(inter)) {
     title(nbname, nbversion);
     puti("max nb of fixed params ..........", mpfix);
     puti("current nb of fixed params ....10", nparfixa);
@@ -231,7 +231,7 @@ void scparfix1(std::string& pfixnamea, int& ipfixtypea, float& pfixa, int& ipfix
 
   param p{pfixnamea, ipfixtypea, pfixa, ipfixa, pfixvaluea, {}};
   derive(p);
-  if (curvelines::dialog(inter)) menu(p, ifix1);
+  if (showsdialog(inter)) menu(p, ifix1);
 
   const size_t k = static_cast<size_t>(ifix1 - 1);
   pfixblock.pfixname[k] = fit(pfixnamea, 5);

@@ -67,7 +67,7 @@ bool fromincrement(int itype, int inter) {
   // infinite bounds) gives no count, which scptnp reports and resets to 1.
   int n = 0;
   if (auto q = safeint::trunc((ptf - pti) / ptd + 0.002f)) n = *q + 1;
-  scptnp(n, curvelines::dialog(inter) ? 0 : 1);
+  scptnp(n, showsdialog(inter) ? 0 : 1);
   setreals();
 
   const float r = ((ptf - pti) - ptd * static_cast<float>(n - 1)) / ptd;
@@ -116,7 +116,7 @@ void scptend(int itype, int inter) {
   const bool rebuild = itype < 100;
   int type = rebuild ? itype : itype - 100;
 
-  if (curvelines::dialog(inter)) scall(0);
+  if (showsdialog(inter)) scall(0);
 
   for (;;) {
     bool done;

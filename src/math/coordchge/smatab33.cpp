@@ -1,6 +1,7 @@
 #include <string>
 
 #include "console/conversion/fixedwidth.hpp"
+#include "console/dialog/intermode.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
@@ -64,6 +65,6 @@ void smatab33(std::span<float, 9> aba, int inter) {
     submenuhead(name, mathid::version, mathid::date);
     units::write(iocom.isounit, " INITIALIZING Ab matrix: Ab = Identity");
   }
-  if (inter % 2 == 0) dialog(aba);
+  if (showsdialog(inter)) dialog(aba);
   for (int e = 0; e < 9; ++e) a2b.ab[e] = aba[e];
 }
