@@ -24,20 +24,4 @@ inline void putt(std::string_view label, std::string_view text) {
 
 inline const std::string hyphens(43, '-');
 
-// The text cut or blank-filled to n characters.
-inline std::string fit(std::string_view s, size_t n) {
-  std::string r(s.substr(0, n));
-  r.resize(n, ' ');
-  return r;
-}
-
-// The text from its first to its last non-blank character; an all-blank
-// text keeps one blank.
-inline std::string trimmed(std::string_view s) {
-  int first = 0, last = 0;
-  textlen(first, last, s);
-  if (last < first) return {};
-  return std::string(s.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1)));
-}
-
 }  // namespace curvelines

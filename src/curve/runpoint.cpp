@@ -8,7 +8,6 @@
 #include "curve/curvelines.hpp"
 #include "curve/ptblock.hpp"
 
-using curvelines::fit;
 using curvelines::putf;
 using curvelines::puti;
 
@@ -32,7 +31,7 @@ int choice() {
 void head(std::string_view name, std::string_view vers, std::string_view dat, std::string_view title) {
   submenuhead(name, vers, dat);
   sayline(curvelines::hyphens);
-  sayline(fit(title, 43));
+  sayline(textfit(title, 43));
   sayline(curvelines::hyphens);
 }
 
@@ -139,9 +138,9 @@ void scptd(float& ptd, int inter) {
 void scptnam(std::string& name, int inter) {
   constexpr std::string_view rname = "scptnam    ";
   if (inter == 2 || inter == 3) {
-    name = fit(ptblock.ptname, name.size());
+    name = textfit(ptblock.ptname, name.size());
   } else if (inter == 4 || inter == 5) {
-    name = fit("Point.parameter", name.size());
+    name = textfit("Point.parameter", name.size());
   }
 
   while (showsdialog(inter)) {
@@ -155,6 +154,6 @@ void scptnam(std::string& name, int inter) {
       inchardef(name, "running point parameter name", current, ierr);
     }
   }
-  ptblock.ptname = fit(name, 5);
+  ptblock.ptname = textfit(name, 5);
   subtail(rname, version, date);
 }

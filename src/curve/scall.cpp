@@ -10,7 +10,6 @@
 #include "curve/plevblock.hpp"
 #include "curve/ptblock.hpp"
 
-using curvelines::fit;
 using curvelines::putf;
 using curvelines::putt;
 
@@ -63,7 +62,7 @@ void fixedlines() {
   for (int k = 1; k <= pfixblock.nparfix && k <= mpfix; ++k) {
     const size_t i = static_cast<size_t>(k - 1);
     // The 5-character name right-aligned in 10 columns.
-    sayline("     " + fit(pfixblock.pfixname[i], 5) + " " + fit(pfixblock.pfixvalue[i], 9) + "  " +
+    sayline("     " + textfit(pfixblock.pfixname[i], 5) + " " + textfit(pfixblock.pfixvalue[i], 9) + "  " +
             fw::i(pfixblock.ipfixtype[i], 1) + " ......." + fw::i(k, 2));
   }
 }

@@ -10,7 +10,6 @@
 #include "curve/curvelines.hpp"
 #include "curve/plevblock.hpp"
 
-using curvelines::fit;
 using curvelines::putf;
 
 namespace {
@@ -232,14 +231,14 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std:
     levf = plevblock.levf;
     levd = plevblock.levd;
     nlev = plevblock.nlev;
-    levname = fit(plevblock.levname, levname.size());
+    levname = textfit(plevblock.levname, levname.size());
   } else if (inter == 4 || inter == 5) {
     levi = 0;
     levf = 1;
     levd = 0.1f;
     nlev = 11;
     itype = 1;
-    levname = fit("level", levname.size());
+    levname = textfit("level", levname.size());
   }
 
   if (itype < 0 || itype > 4) {
@@ -260,8 +259,8 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std:
   plevblock.levf = levf;
   plevblock.levd = levd;
   plevblock.nlev = nlev;
-  plevblock.levname = fit(levname, 5);
+  plevblock.levname = textfit(levname, 5);
   plevblock.levvalues =
-      fit(" init = " + valuetext(levi) + " final = " + valuetext(levf) + " inc = " + valuetext(levd), 51);
-  plevblock.levlabel = fit(curvelines::trimmed(plevblock.levname) + plevblock.levvalues, 56);
+      textfit(" init = " + valuetext(levi) + " final = " + valuetext(levf) + " inc = " + valuetext(levd), 51);
+  plevblock.levlabel = textfit(std::string(textspan(plevblock.levname)) + plevblock.levvalues, 56);
 }

@@ -10,9 +10,6 @@
 #include "curve/curvelines.hpp"
 #include "curve/pfixblock.hpp"
 
-using curvelines::fit;
-using curvelines::trimmed;
-
 namespace {
 
 constexpr std::string_view version = " 6.0";
@@ -42,7 +39,9 @@ struct param {
 };
 
 void summarise(param& p) {
-  p.summary = p.type == 0 ? fit(trimmed(p.name), 20) : fit(trimmed(p.name) + " = " + trimmed(p.value), 20);
+  p.summary = p.type == 0
+                  ? textfit(textspan(p.name), 20)
+                  : textfit(std::string(textspan(p.name)).append(" = ").append(textspan(p.value)), 20);
 }
 
 // The type's value is primary; the others and both texts follow from it.
@@ -51,14 +50,14 @@ void derive(param& p) {
     case 0:
       p.real = 0;
       p.integer = 0;
-      p.value = fit("---", p.value.size());
+      p.value = textfit("---", p.value.size());
       break;
     case 1: {
       // A real beyond the integers has no integer form: 0 stands for it.
       p.integer = safeint::trunc(p.real).value_or(0);
       std::string t(9, ' ');
       caream(t, 9, p.real);
-      p.value = fit(t, p.value.size());
+      p.value = textfit(t, p.value.size());
       break;
     }
     case 2: {
@@ -66,7 +65,7 @@ void derive(param& p) {
       std::string t(9, ' ');
       int nchar = 0;
       carinm2(t, nchar, 9, p.integer);
-      p.value = fit(t, p.value.size());
+      p.value = textfit(t, p.value.size());
       break;
     }
     default:
@@ -199,14 +198,14 @@ void scparfix1(std::string& pfixnamea, int& ipfixtypea, float& pfixa, int& ipfix
     // range check below reports it.
     if (ifix1 >= 1 && ifix1 <= mpfix) {
       const size_t k = static_cast<size_t>(ifix1 - 1);
-      pfixnamea = fit(pfixblock.pfixname[k], pfixnamea.size());
+      pfixnamea = textfit(pfixblock.pfixname[k], pfixnamea.size());
       ipfixtypea = pfixblock.ipfixtype[k];
       pfixa = pfixblock.pfix[k];
       ipfixa = pfixblock.ipfix[k];
-      pfixvaluea = fit(pfixblock.pfixvalue[k], pfixvaluea.size());
+      pfixvaluea = textfit(pfixblock.pfixvalue[k], pfixvaluea.size());
     }
   } else if (inter == 4 || inter == 5) {
-    pfixnamea = fit("parameter", pfixnamea.size());
+    pfixnamea = textfit("parameter", pfixnamea.size());
     ipfixtypea = 1;
     pfixa = 0;
   }
@@ -234,10 +233,10 @@ void scparfix1(std::string& pfixnamea, int& ipfixtypea, float& pfixa, int& ipfix
   if (showsdialog(inter)) menu(p, ifix1);
 
   const size_t k = static_cast<size_t>(ifix1 - 1);
-  pfixblock.pfixname[k] = fit(pfixnamea, 5);
+  pfixblock.pfixname[k] = textfit(pfixnamea, 5);
   pfixblock.ipfixtype[k] = ipfixtypea;
   pfixblock.pfix[k] = pfixa;
   pfixblock.ipfix[k] = ipfixa;
-  pfixblock.pfixvalue[k] = fit(pfixvaluea, 12);
-  pfixblock.pfixinfo[k] = fit(p.summary, 17);
+  pfixblock.pfixvalue[k] = textfit(pfixvaluea, 12);
+  pfixblock.pfixinfo[k] = textfit(p.summary, 17);
 }

@@ -103,11 +103,11 @@ void labels() {
   auto value = [](float v) {
     std::string t(9, ' ');
     caream(t, 9, v);
-    return curvelines::fit(t, 9);
+    return textfit(t, 9);
   };
   ptblock.ptvalues =
       " init = " + value(ptblock.pti) + " final = " + value(ptblock.ptf) + " inc = " + value(ptblock.ptd);
-  ptblock.ptlabel = curvelines::fit(curvelines::trimmed(ptblock.ptname) + ptblock.ptvalues, 56);
+  ptblock.ptlabel = textfit(std::string(textspan(ptblock.ptname)) + ptblock.ptvalues, 56);
 }
 
 }  // namespace

@@ -72,15 +72,22 @@ void textlen(int& first, int& last, std::string_view text) {
   while (first < last && text[static_cast<std::size_t>(last - 1)] == ' ') --last;
 }
 
-std::string_view textpart(std::string_view text) {
+std::string_view textspan(std::string_view text) {
   int first = 0, last = 0;
   textlen(first, last, text);
   if (last < first) return {};
-  std::string_view s =
-      text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
-  // textlen leaves an all-blank text its last character.
-  if (s.size() == 1 && s[0] == ' ') return {};
-  return s;
+  return text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+}
+
+std::string_view textpart(std::string_view text) {
+  const std::string_view s = textspan(text);
+  return s == " " ? std::string_view{} : s;
+}
+
+std::string textfit(std::string_view text, std::size_t n) {
+  std::string t(text.substr(0, n));
+  t.resize(n, ' ');
+  return t;
 }
 
 void integlen(int& n, int value) {

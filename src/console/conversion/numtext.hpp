@@ -9,8 +9,13 @@
 // Positions (from 1) of the first and last non-blank characters; an all-blank
 // text gives its length twice, an empty text 1 and 0.
 void textlen(int& first, int& last, std::string_view text);
+// The text from its first to its last non-blank character, as textlen finds
+// them: an all-blank text keeps its last blank.
+std::string_view textspan(std::string_view text);
 // The text without its leading and trailing blanks, as printed by callers of textlen.
 std::string_view textpart(std::string_view text);
+// The text cut or blank-filled to n characters.
+std::string textfit(std::string_view text, std::size_t n);
 // Characters of the decimal form of the value.
 void integlen(int& n, int value);
 // The integer left-aligned in minimal width; nchar = characters used. When it

@@ -45,12 +45,6 @@ bool takesdefault(std::string_view answer) {
   return answer.empty() || answer[0] == ' ' || answer[0] == '\n' || answer[0] == '\r';
 }
 
-// The answer cut or filled with blanks to the prompt's buffer.
-std::string buffer(std::string answer, std::size_t n) {
-  answer.resize(n, ' ');
-  return answer;
-}
-
 void unreadable(std::string_view name, std::string_view q) {
   errorhead(name, kVersion, kDate);
   sayline(std::string("could not read ").append(textpart(q)));
@@ -120,7 +114,7 @@ void intprompt(std::string_view name, int& ivar, std::string_view q, const int* 
       if (!a) continue;  // a command file ended: ask again at the keyboard
       if (takesdefault(*a)) {
         v = *idef;
-      } else if (!freeform::readtext(buffer(std::move(*a), 20), v)) {
+      } else if (!freeform::readtext(textfit(*a, 20), v)) {
         unreadable(name, q);
         continue;
       }
@@ -184,7 +178,7 @@ void inrealdef(float& rvar, std::string_view question, float rdef, int& ierr) {
     float v = 0.0f;
     if (takesdefault(*a)) {
       v = rdef;
-    } else if (!freeform::readtext(buffer(std::move(*a), 20), v)) {
+    } else if (!freeform::readtext(textfit(*a, 20), v)) {
       unreadable("inrealdef  ", question);
       continue;
     }
@@ -215,7 +209,7 @@ void inrealvindef(float& rvar, std::string_view question, float rdef, float rmin
     float v = 0.0f;
     if (takesdefault(*a)) {
       v = rdef;
-    } else if (!freeform::readtext(buffer(std::move(*a), 20), v)) {
+    } else if (!freeform::readtext(textfit(*a, 20), v)) {
       unreadable("inrealvinde", question);
       continue;
     }
@@ -277,7 +271,7 @@ void inintegdefnp(int& ivar, std::string_view question, int idef, int& ierr) {
     int v = 0;
     if (takesdefault(*a)) {
       v = idef;
-    } else if (!freeform::readtext(buffer(std::move(*a), 20), v)) {
+    } else if (!freeform::readtext(textfit(*a, 20), v)) {
       errorhead("inintegdefn", kVersion, kDate);
       sayline(std::string("could not read ").append(question));
       sayline(std::string(13, ' ') + "RETRYING" + std::string(14, ' '));

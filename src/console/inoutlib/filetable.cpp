@@ -1,6 +1,7 @@
 #include "console/inoutlib/filetable.hpp"
 
 #include "console/conversion/fixedwidth.hpp"
+#include "console/conversion/numtext.hpp"
 #include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
@@ -12,12 +13,6 @@ namespace {
 constexpr std::string_view kVersion = " 1.0", kDate = "01-06-2010";
 
 const std::string dashes(43, '-');
-
-std::string text40(std::string_view s) {
-  std::string t;
-  fw::text(t, s, 40);
-  return t;
-}
 
 void countbox(std::string_view kind, int count, int max) {
   const std::string stars(36, '*');
@@ -31,8 +26,8 @@ void countbox(std::string_view kind, int count, int max) {
 
 void fileblock(int i, const std::string& expl, const std::string& name, bool open, int unit) {
   sayline("FILE INDEX   = " + fw::i(i, 2));
-  sayline(" explanation : " + text40(expl));
-  sayline("    filename = " + text40(name));
+  sayline(" explanation : " + textfit(expl, 40));
+  sayline("    filename = " + textfit(name, 40));
   sayline("      opened : " + std::string(open ? "T" : "F"));
   sayline("        unit = " + fw::i(unit, 2));
   sayline(std::string(14, '-'));
@@ -74,7 +69,7 @@ void openfile(const Side& s, int i, std::string_view expl, int inter) {
     sayline(dashes);
     return;
   }
-  *s.expl = text40(expl);
+  *s.expl = textfit(expl, 40);
   sayline(dashes);
   sayline("OPENING " + std::string(s.kind) + " FILE " + fw::i(i, 2));
   sayline(dashes);

@@ -3,22 +3,11 @@
 #include <cstdio>
 #include <string_view>
 
+#include "console/conversion/numtext.hpp"
 #include "console/conversion/safeint.hpp"
 #include "console/system/host.hpp"
 
 namespace {
-
-std::string fixed(std::string_view s, std::size_t width) {
-  std::string t(s.substr(0, width));
-  t.resize(width, ' ');
-  return t;
-}
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 // A right-aligned field of 4 columns, or 4 asterisks when the text is wider.
 std::string field4(const std::string& digits) {
@@ -32,7 +21,7 @@ std::string sysvpart(int err, std::int32_t response) {
   if (err != 0) return "MacOS?";
   char hex[16];
   std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(response));
-  return "MacOS" + std::string(trimmed(field4(hex)));
+  return "MacOS" + std::string(textpart(field4(hex)));
 }
 
 std::string cputpart(int err, std::int32_t response) {
@@ -84,11 +73,11 @@ std::string pclkpart(int err, std::int32_t response) {
     float mhz = rate / 1.0e6f;
     auto n = safeint::trunc(mhz);
     std::snprintf(text, sizeof text, "%d", n ? *n : 0);
-    return std::string(trimmed(n ? field4(text) : "****")) + "MHz";
+    return std::string(textpart(n ? field4(text) : "****")) + "MHz";
   }
   float ghz = rate / 1.0e9f;
   std::snprintf(text, sizeof text, "%.1f", static_cast<double>(ghz));
-  return std::string(trimmed(field4(text))) + "GHz";
+  return std::string(textpart(field4(text))) + "GHz";
 }
 
 void hostname(std::string& text) {
@@ -102,18 +91,18 @@ void hostname(std::string& text) {
   r = 0;
   e = h.gestalt(host::pclk, r);
   desc += "-" + pclkpart(e, r);
-  text = fixed(desc, 25);
+  text = textfit(desc, 25);
 }
 
 void username(std::string& text) {
-  text = fixed(host::current().user(), 10);
+  text = textfit(host::current().user(), 10);
 }
 
 void c8time(std::string& text) {
   std::tm t = host::current().now();
   char s[32];
   std::snprintf(s, sizeof s, "%02d:%02d:%02d", t.tm_hour % 100, t.tm_min % 100, t.tm_sec % 100);
-  text = fixed(s, 8);
+  text = textfit(s, 8);
 }
 
 void c10date(std::string& text) {
@@ -121,5 +110,5 @@ void c10date(std::string& text) {
   char s[32];
   std::snprintf(s, sizeof s, "%04d-%02d-%02d", (t.tm_year + 1900) % 10000, (t.tm_mon + 1) % 100,
                 t.tm_mday % 100);
-  text = fixed(s, 10);
+  text = textfit(s, 10);
 }

@@ -20,6 +20,13 @@ TEST_F(NumText, TextlenAndIntegLen) {
   EXPECT_EQ(textpart("  ab c  "), "ab c");
   EXPECT_EQ(textpart("   "), "");
   EXPECT_EQ(textpart("x"), "x");
+  // textspan keeps the one blank that textlen leaves of an all-blank text.
+  EXPECT_EQ(textspan("  ab c  "), "ab c");
+  EXPECT_EQ(textspan("   "), " ");
+  EXPECT_EQ(textspan(""), "");
+  EXPECT_EQ(textfit("abc", 5), "abc  ");
+  EXPECT_EQ(textfit("abcdef", 4), "abcd");
+  EXPECT_EQ(textfit("ab", 0), "");
 
   const std::pair<int, int> lens[] = {{0, 1},      {99, 2}, {-100, 4},        {1000, 4},
                                       {123456, 6}, {-1, 2}, {2147483647, 10}, {-2147483647 - 1, 11}};
