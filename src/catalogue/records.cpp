@@ -80,19 +80,17 @@ class Fields {
 };
 
 void valueline(std::string_view label, float v) {
-  std::string s = " ";
-  s += label;
+  std::string s(label);
   s += ' ';
   fw::fixed(s, v, 12, 3);
-  units::write(iocom.isounit, s);
+  sayline(s);
 }
 
 void letterline(std::string_view label, char c) {
-  std::string s = " ";
-  s += label;
+  std::string s(label);
   s += ' ';
   s += c;
-  units::write(iocom.isounit, s);
+  sayline(s);
 }
 
 // The frame that asks for a wrong hemisphere or direction letter to be corrected.
@@ -105,18 +103,17 @@ void letterwarning(float latdeg, float latmin, char hemis, float longdeg, float 
   valueline("longitude degrees   =", longdeg);
   valueline("longitude minutes   =", longmin);
   letterline("longitude direction =", dir);
-  const int u = iocom.isounit;
-  units::write(u, " ---------------------------");
+  sayline("---------------------------");
   if (latitude) {
-    units::write(u, " latitude hemisphere");
-    units::write(u, " should be S or blank");
-    units::write(u, " => LATITUDE NEEDS TO BE CORRECTED");
-    units::write(u, " => Assuming = North");
+    sayline("latitude hemisphere");
+    sayline("should be S or blank");
+    sayline("=> LATITUDE NEEDS TO BE CORRECTED");
+    sayline("=> Assuming = North");
   } else {
-    units::write(u, " longitude direction");
-    units::write(u, " should be E or blank");
-    units::write(u, " => LONGITUDE NEEDS TO BE CORRECTED");
-    units::write(u, " => Assuming = East");
+    sayline("longitude direction");
+    sayline("should be E or blank");
+    sayline("=> LONGITUDE NEEDS TO BE CORRECTED");
+    sayline("=> Assuming = East");
   }
   warningtail00();
 }
