@@ -30,6 +30,13 @@ struct run {
   int& itype;
 };
 
+// The run's three values, in the layout of the calculation reports.
+void runvalues(const run& v) {
+  putf(" initial             =", v.levi);
+  putf(" final               =", v.levf);
+  putf(" increment           =", v.levd);
+}
+
 // Completes the run by its calculation type, reporting and repairing what
 // cannot give levels.
 void calculate(run& v) {
@@ -63,9 +70,7 @@ void calculate(run& v) {
         errorhead(name, version, date);
         sayline("Levels computed from increment:");
         puti(" Calculation type    =", v.itype);
-        putf(" initial             =", v.levi);
-        putf(" final               =", v.levf);
-        putf(" increment           =", v.levd);
+        runvalues(v);
         sayline("==> INCONSISTENT LOOP");
         sayline("==> NEED TO CORRECT IT");
         sayline("==> SETTING SINGLE LEVEL");
@@ -86,9 +91,7 @@ void calculate(run& v) {
         sayline("Levels computed from increment:");
         puti(" Calculation type    =", v.itype);
         puti(" nb of levels        =", v.nlev);
-        putf(" initial             =", v.levi);
-        putf(" final               =", v.levf);
-        putf(" increment           =", v.levd);
+        runvalues(v);
         putf(" remainder/increment =", r);
         sayline("==> large remainder");
       }
@@ -111,9 +114,7 @@ void calculate(run& v) {
       sayline("Single level:");
       puti(" Calculation type    =", v.itype);
       puti(" nb of levels        =", v.nlev);
-      putf(" initial             =", v.levi);
-      putf(" final               =", v.levf);
-      putf(" increment           =", v.levd);
+      runvalues(v);
       v.nlev = 1;
       sayline("==> RESETTING:");
       puti(" Nb of levels        =", v.nlev);

@@ -86,13 +86,10 @@ void boundfmt(std::string& out, float v, float m) {
   }
 }
 
+// The default in the bounds' layout below 1000; from there on, the general form.
 void defaultfmt(std::string& out, float v, float m2) {
-  if (m2 < 10.0f) {
-    fw::fixed(out, v, 6, 3);
-  } else if (m2 < 100.0f) {
-    fw::fixed(out, v, 7, 3);
-  } else if (m2 < 1000.0f) {
-    fw::fixed(out, v, 7, 2);
+  if (m2 < 1000.0f) {
+    boundfmt(out, v, m2);
   } else {
     fw::general(out, v, 20, 1);
   }
