@@ -5,17 +5,12 @@
 #include "catalogue/fpsblk.hpp"
 #include "catalogue/seistest.hpp"
 #include "math/anglelib/anglelib.hpp"
-#include "support/harness.hpp"
+#include "support/trigtest.hpp"
 
 namespace {
 
-class SelectTest : public ConsoleTest {
+class SelectTest : public TrigTest {
  protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    trigoset();
-    output();
-  }
   // Slot k holds an epicentre and a plane; true when it is accepted.
   bool select(float lat, float lon, float depth = 10, float rake = 0, int k = 1) {
     auto& b = fpsblk;

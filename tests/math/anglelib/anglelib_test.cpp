@@ -7,18 +7,11 @@
 #include <limits>
 #include <vector>
 
-#include "support/harness.hpp"
+#include "support/trigtest.hpp"
 
 namespace {
 
-class AngleTest : public ConsoleTest {
- protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    trigoset();
-    output();
-  }
-};
+class AngleTest : public TrigTest {};
 
 const float nan = std::numeric_limits<float>::quiet_NaN();
 

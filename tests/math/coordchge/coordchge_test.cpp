@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "math/anglelib/anglelib.hpp"
-#include "support/harness.hpp"
+#include "support/trigtest.hpp"
 
 namespace {
 
-class CoordTest : public ConsoleTest {
- protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    trigoset();
-    output();
-  }
-};
+class CoordTest : public TrigTest {};
 
 using M3 = std::array<float, 9>;
 const M3 identity{1, 0, 0, 0, 1, 0, 0, 0, 1};

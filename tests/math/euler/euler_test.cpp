@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "math/anglelib/anglelib.hpp"
-#include "support/harness.hpp"
+#include "support/trigtest.hpp"
 
 namespace {
 
-class EulerTest : public ConsoleTest {
- protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    trigoset();
-    output();
-  }
-};
+class EulerTest : public TrigTest {};
 
 using M3 = std::array<float, 9>;
 

@@ -7,18 +7,11 @@
 #include <vector>
 
 #include "math/anglelib/anglelib.hpp"
-#include "support/harness.hpp"
+#include "support/trigtest.hpp"
 
 namespace {
 
-class FaultTest : public ConsoleTest {
- protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    trigoset();
-    output();
-  }
-};
+class FaultTest : public TrigTest {};
 
 // Difference of two angles in degrees, taken modulo the period, so that
 // +180 and -180 (which 32-bit rounding may give either way) compare equal.

@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "math/anglelib/anglelib.hpp"
-#include "support/harness.hpp"
+#include "support/trigtest.hpp"
 
 namespace {
 
-class GeoperatorTest : public ConsoleTest {
- protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    trigoset();
-    output();
-  }
-};
+class GeoperatorTest : public TrigTest {};
 
 TEST_F(GeoperatorTest, CrossProductsAreRightHandedAndMayOverwriteAnOperand) {
   std::vector<float> a{1, 0, 0, 0, 1, 0, 1, 2, 3};
