@@ -9,22 +9,18 @@
 
 namespace {
 
-void put(std::string_view line) {
-  units::write(iocom.isounit, line);
-}
-
 void frameline() {
-  put(" |" + std::string(43, '-') + "|");
+  sayline("|" + std::string(43, '-') + "|");
 }
 
 void titlelines() {
   frameline();
-  put(" | " + std::string(14, ' ') + "EXTRACTED DATA" + std::string(14, ' ') + "|");
+  sayline("| " + std::string(14, ' ') + "EXTRACTED DATA" + std::string(14, ' ') + "|");
   frameline();
 }
 
 void headingline(std::string_view lastcolumn) {
-  std::string s = " | ";
+  std::string s = "| ";
   s += "  date  ";
   s += " | ";
   s += " lat";
@@ -34,14 +30,14 @@ void headingline(std::string_view lastcolumn) {
   s += std::string(4, ' ');
   s += lastcolumn;
   s += " |";
-  put(s);
+  sayline(s);
 }
 
 void rows() {
   std::string row;
   for (int k = 1; k <= fpsblk.nfps; ++k) {
     fpslistrow(k, row);
-    put(row);
+    sayline(row);
   }
 }
 
@@ -51,10 +47,10 @@ bool listable() {
 
 void nolisting(const routineid& id) {
   warninghead(id.name, id.version, id.date);
-  put(" DATA TYPE ID = " + fw::i(fpsblk.idtype, 6));
-  put(" COMMAND      = " + fw::i(1100, 6));
-  put(" NO LISTING PROCEDURE FOR THIS");
-  put(" ==> NO ACTION");
+  sayline("DATA TYPE ID = " + fw::i(fpsblk.idtype, 6));
+  sayline("COMMAND      = " + fw::i(1100, 6));
+  sayline("NO LISTING PROCEDURE FOR THIS");
+  sayline("==> NO ACTION");
   warningtail00();
 }
 
@@ -62,7 +58,7 @@ void nolisting(const routineid& id) {
 
 void fpslistrow(int k, std::string& row) {
   const int i = k - 1;
-  row.assign(" | ");
+  row.assign("| ");
   row.append(fpsblk.cdate1[i].data(), 8);
   row += " | ";
   fw::fixed(row, fpsblk.rlat1[i], 4, 0);

@@ -32,12 +32,8 @@ struct readstate_t {
 readstate_t readstate;
 const bool readstate_reset = blocks::enrol([] { readstate = readstate_t{}; });
 
-void put(std::string_view line) {
-  units::write(iocom.isounit, line);
-}
-
 std::string dashes(int n = 43) {
-  return " " + std::string(n, '-');
+  return std::string(n, '-');
 }
 
 const std::string& inname(int ifile) {
@@ -75,55 +71,55 @@ std::string cell(int v) {
 }
 template <class A, class B, class C>
 void tablerow(const A& a, const B& b, const C& c) {
-  put(" | " + cell(a) + " | " + cell(b) + " | " + cell(c) + " |");
+  sayline("| " + cell(a) + " | " + cell(b) + " | " + cell(c) + " |");
 }
 
 void listingrow(int irec, int k) {
-  put(" | " + fw::i(irec, 7) + " | " + fw::i(k, 7) + " |");
+  sayline("| " + fw::i(irec, 7) + " | " + fw::i(k, 7) + " |");
 }
 
 void help() {
   submenuhead(me.name, me.version, me.date);
-  const std::string equals = " " + std::string(43, '=');
-  put(equals);
-  put("                   HELP");
-  put(equals);
-  put(" FPFIT FORMAT AS DESCRIBED AT:");
-  put(" https://pubs.usgs.gov/of/1985/0739/");
-  put(" HASH FORMAT AS DESCRIBED AT:");
-  put(" https://pubs.usgs.gov/of/2008/1121/");
-  put(" Other help:");
-  put("     tolvek@example.org");
-  put(equals);
+  const std::string equals(43, '=');
+  sayline(equals);
+  sayline("                  HELP");
+  sayline(equals);
+  sayline("FPFIT FORMAT AS DESCRIBED AT:");
+  sayline("https://pubs.usgs.gov/of/1985/0739/");
+  sayline("HASH FORMAT AS DESCRIBED AT:");
+  sayline("https://pubs.usgs.gov/of/2008/1121/");
+  sayline("Other help:");
+  sayline("    tolvek@example.org");
+  sayline(equals);
 }
 
 void menubody(int ifile) {
-  put(dashes());
-  put(" READ AND EXTRACT CMT DATA");
-  put(dashes());
-  put(" PARAMETERS:");
-  put(" Maximum nb of stored data= " + fw::i(nfpsmax, 6));
-  put(" Current nb of stored data= " + fw::i(fpsblk.nfps, 6));
-  put(" Current data type        = " + fw::i(fpsblk.idtype, 6));
-  put(" WRITE ALL READ DATA TO SCREEN .4 " + fw::l(readstate.lwriteall, 1));
-  put(" WRITE SELECTED DATA TO SCREEN .5 " + fw::l(readstate.lwritesel, 1));
-  put(" OPEN  INPUT FILE .............11 " + inname(ifile));
-  put(" CLOSE INPUT FILE .............21 " + inname(ifile));
-  put(" EXTRACTION CRITERIA .........100 " + fw::l(seistest2.ltestall, 1));
-  put(dashes());
-  put(" READ, EXTRACT, AND EXIT:");
-  put("  FPFIT format file .........1000");
-  put("  HASH  format file .........1001");
-  put(dashes());
-  put(" HELP ........................900");
-  put(" EXIT .........................99");
+  sayline(dashes());
+  sayline("READ AND EXTRACT CMT DATA");
+  sayline(dashes());
+  sayline("PARAMETERS:");
+  sayline("Maximum nb of stored data= " + fw::i(nfpsmax, 6));
+  sayline("Current nb of stored data= " + fw::i(fpsblk.nfps, 6));
+  sayline("Current data type        = " + fw::i(fpsblk.idtype, 6));
+  sayline("WRITE ALL READ DATA TO SCREEN .4 " + fw::l(readstate.lwriteall, 1));
+  sayline("WRITE SELECTED DATA TO SCREEN .5 " + fw::l(readstate.lwritesel, 1));
+  sayline("OPEN  INPUT FILE .............11 " + inname(ifile));
+  sayline("CLOSE INPUT FILE .............21 " + inname(ifile));
+  sayline("EXTRACTION CRITERIA .........100 " + fw::l(seistest2.ltestall, 1));
+  sayline(dashes());
+  sayline("READ, EXTRACT, AND EXIT:");
+  sayline(" FPFIT format file .........1000");
+  sayline(" HASH  format file .........1001");
+  sayline(dashes());
+  sayline("HELP ........................900");
+  sayline("EXIT .........................99");
 }
 
 void testtable() {
   const seistest2_t& t = seistest2;
-  put(dashes());
+  sayline(dashes());
   tablerow("Test on:", "Mini", "Maxi");
-  put(dashes());
+  sayline(dashes());
   if (t.ltestpoly) {
     tablerow("Polygon", 1, t.nvrtx);
     if (t.lpolygc)
@@ -147,17 +143,17 @@ void testtable() {
 }
 
 void summary(int ifile, const extent& read, const extent& kept) {
-  put(dashes());
-  put(" Input file: " + inname(ifile));
-  put(" Could store up to : " + fw::i(nfpsmax, 6) + " data");
-  put(" Data type ID      = " + fw::i(fpsblk.idtype, 6));
+  sayline(dashes());
+  sayline("Input file: " + inname(ifile));
+  sayline("Could store up to : " + fw::i(nfpsmax, 6) + " data");
+  sayline("Data type ID      = " + fw::i(fpsblk.idtype, 6));
   if (seistest2.ltestall)
     testtable();
   else
-    put(" No test => retain all data");
-  put(dashes());
+    sayline("No test => retain all data");
+  sayline(dashes());
   tablerow("Parameter", "Read", "Retained");
-  put(dashes());
+  sayline(dashes());
   tablerow("Nb of data", readstate.nread, fpsblk.nfps);
   tablerow("Long  maxi", read.longmax, kept.longmax);
   tablerow("Long  mini", read.longmin, kept.longmin);
@@ -207,14 +203,14 @@ void buildtexts(int k) {
 // whatever the run had stored is dropped.
 void readerror(int ifile, int irec, const recerror& err) {
   errorhead(me.name, me.version, me.date);
-  put("   WHILE READING " + fw::i(irec, 6) + " th DATA");
-  put("   IN FILE: " + inname(ifile));
+  sayline("  WHILE READING " + fw::i(irec, 6) + " th DATA");
+  sayline("  IN FILE: " + inname(ifile));
   if (!err.field.empty())
-    put("   FIELD " + err.field + " (columns " + std::to_string(err.first) + "-" + std::to_string(err.last) +
-        "): \"" + err.text + "\" " + err.reason);
-  put(dashes(32));
-  put("   Try again on same file ......1");
-  put("   close that file .............2");
+    sayline("  FIELD " + err.field + " (columns " + std::to_string(err.first) + "-" +
+            std::to_string(err.last) + "): \"" + err.text + "\" " + err.reason);
+  sayline(dashes(32));
+  sayline("  Try again on same file ......1");
+  sayline("  close that file .............2");
   errortail00();
   int choice = 2, ierr = 0;
   inintegdefnp(choice, "your choice", 2, ierr);
@@ -222,9 +218,9 @@ void readerror(int ifile, int irec, const recerror& err) {
     const int unit = fiocom.iinf[ifile - 1];
     const std::string path = units::name(unit);
     if (units::open(unit, path, units::Mode::read)) {
-      put(" input file " + inname(ifile) + " rewound");
+      sayline("input file " + inname(ifile) + " rewound");
     } else {
-      put(" input file " + inname(ifile) + " cannot be rewound");
+      sayline("input file " + inname(ifile) + " cannot be rewound");
       clofin(ifile, ierr);
     }
   } else {
@@ -247,20 +243,20 @@ bool fpsreadrun(int ifile, int idtype) {
   fpsblk.idtype = idtype;
   if (seistest2.ltestfroh) {
     warninghead(me.name, me.version, me.date);
-    put(" Data type ID = " + fw::i(fpsblk.idtype, 6));
-    put(" NO FROHLICH TESTS WITH THESE DATA");
+    sayline("Data type ID = " + fw::i(fpsblk.idtype, 6));
+    sayline("NO FROHLICH TESTS WITH THESE DATA");
     warningtail00();
   }
   extent read, kept;
   const bool lwriteall = readstate.lwriteall, lwritesel = readstate.lwritesel;
   if (lwriteall || lwritesel) {
-    put(dashes());
-    put((idtype == 1 ? " READING IN FPFIT FILE: " : " READING IN HASH FILE: ") + inname(ifile));
-    put(" ---------------------");
-    put(" |      data nb      |");
-    put(" |-------------------|");
-    put(" | reading | storing |");
-    put(" |-------------------|");
+    sayline(dashes());
+    sayline((idtype == 1 ? "READING IN FPFIT FILE: " : "READING IN HASH FILE: ") + inname(ifile));
+    sayline("---------------------");
+    sayline("|      data nb      |");
+    sayline("|-------------------|");
+    sayline("| reading | storing |");
+    sayline("|-------------------|");
   }
   int irec = 1, k = 1;
   recerror err;
@@ -288,7 +284,7 @@ bool fpsreadrun(int ifile, int idtype) {
   summary(ifile, read, kept);
   if (fpsblk.nfps == nfpsmax) {
     warninghead(me.name, me.version, me.date);
-    put(" data may not have been fully read");
+    sayline("data may not have been fully read");
     warningtail00();
   }
   int ierr = 0;
@@ -299,7 +295,7 @@ bool fpsreadrun(int ifile, int idtype) {
 void fpsreadex1(int& ifile, int& inter) {
   if (inter == 4 || inter == 5) {
     submenuhead(me.name, me.version, me.date);
-    put(" INITIALIZING INPUT PARAMETERS");
+    sayline("INITIALIZING INPUT PARAMETERS");
     fpsblk.idtype = 0;
     fpsblk.nfps = 0;
     readstate = readstate_t{};

@@ -73,12 +73,8 @@ void tabrow(const std::string& record, const std::array<field, N>& fields, std::
   }
 }
 
-void put(std::string_view line) {
-  units::write(iocom.isounit, line);
-}
-
 std::string dashes() {
-  return " " + std::string(43, '-');
+  return std::string(43, '-');
 }
 
 const std::string& outname(int ioutfile) {
@@ -87,54 +83,54 @@ const std::string& outname(int ioutfile) {
 
 void help() {
   submenuhead(me.name, me.version, me.date);
-  const std::string equals = " " + std::string(43, '=');
-  put(equals);
-  put("                   HELP");
-  put(equals);
-  put(" FPFIT FORMAT AS DESCRIBED AT:");
-  put(" https://pubs.usgs.gov/of/1985/0739/");
-  put(" HASH FORMAT AS DESCRIBED AT:");
-  put(" https://pubs.usgs.gov/of/2008/1121/");
-  put(" Other help:");
-  put("     tolvek@example.org");
-  put(equals);
+  const std::string equals(43, '=');
+  sayline(equals);
+  sayline("                  HELP");
+  sayline(equals);
+  sayline("FPFIT FORMAT AS DESCRIBED AT:");
+  sayline("https://pubs.usgs.gov/of/1985/0739/");
+  sayline("HASH FORMAT AS DESCRIBED AT:");
+  sayline("https://pubs.usgs.gov/of/2008/1121/");
+  sayline("Other help:");
+  sayline("    tolvek@example.org");
+  sayline(equals);
 }
 
 void menubody(int ioutfile) {
-  put(dashes());
-  put(" Maximum nb of stored data= " + fw::i(nfpsmax, 6));
-  put(" Current nb of stored data= " + fw::i(fpsblk.nfps, 6));
-  put(" Current data type        = " + fw::i(fpsblk.idtype, 6));
-  put(" OPEN  DATA OUTPUT FILE .......12 " + outname(ioutfile));
-  put(" CLOSE DATA OUTPUT FILE .......22 " + outname(ioutfile));
-  put(dashes());
+  sayline(dashes());
+  sayline("Maximum nb of stored data= " + fw::i(nfpsmax, 6));
+  sayline("Current nb of stored data= " + fw::i(fpsblk.nfps, 6));
+  sayline("Current data type        = " + fw::i(fpsblk.idtype, 6));
+  sayline("OPEN  DATA OUTPUT FILE .......12 " + outname(ioutfile));
+  sayline("CLOSE DATA OUTPUT FILE .......22 " + outname(ioutfile));
+  sayline(dashes());
   if (fpsblk.idtype == 1 || fpsblk.idtype == 2) {
-    put(" WRITE DATA TO OUTPUT FILE IN FORMAT:");
+    sayline("WRITE DATA TO OUTPUT FILE IN FORMAT:");
     if (fpsblk.idtype == 1) {
-      put("  FPFIT .....................1000");
-      put("  Tabulated FPFIT order .....2000");
+      sayline(" FPFIT .....................1000");
+      sayline(" Tabulated FPFIT order .....2000");
     } else {
-      put("  HASH ......................1001");
-      put("  Tabulated HASH order ......2001");
+      sayline(" HASH ......................1001");
+      sayline(" Tabulated HASH order ......2001");
     }
   } else {
-    put(" CANNOT WRITE THIS DATA TYPE");
+    sayline("CANNOT WRITE THIS DATA TYPE");
   }
-  put(" LIST DATA TO SCREEN ........1100");
-  put(dashes());
-  put(" HELP ........................900");
-  put(" EXIT .........................99");
+  sayline("LIST DATA TO SCREEN ........1100");
+  sayline(dashes());
+  sayline("HELP ........................900");
+  sayline("EXIT .........................99");
 }
 
 void nowriting(int choice) {
   warninghead(me.name, me.version, me.date);
-  put(" DATA TYPE ID   = " + fw::i(fpsblk.idtype, 6));
-  put(" FORMAT COMMAND = " + fw::i(choice, 6));
-  put(" NO WRITING PROCEDURE FOR THIS");
-  put(" FORMAT - DATA TYPE COMBINATION");
-  put(" ==> NO ACTION");
-  put(" OUTPUT FILE HAS NOT BEEN WRITTEN");
-  put(" ====> DATA ARE UNSAVED");
+  sayline("DATA TYPE ID   = " + fw::i(fpsblk.idtype, 6));
+  sayline("FORMAT COMMAND = " + fw::i(choice, 6));
+  sayline("NO WRITING PROCEDURE FOR THIS");
+  sayline("FORMAT - DATA TYPE COMBINATION");
+  sayline("==> NO ACTION");
+  sayline("OUTPUT FILE HAS NOT BEEN WRITTEN");
+  sayline("====> DATA ARE UNSAVED");
   warningtail00();
 }
 
@@ -142,14 +138,14 @@ void nowriting(int choice) {
 // was written before stays in it.
 void writefailure(int ioutfile, int index) {
   errorhead(me.name, me.version, me.date);
-  put(" " + std::string("  WHILE WRITING") + " " + fw::i(index, 6) + " th DATA");
-  put("   IN FILE: " + outname(ioutfile));
+  sayline("  WHILE WRITING " + fw::i(index, 6) + " th DATA");
+  sayline("  IN FILE: " + outname(ioutfile));
   if (fiocom.iopou[ioutfile - 1]) {
-    put("   closing the file");
+    sayline("  closing the file");
     int ierr = 0;
     clofou(ioutfile, ierr);
   }
-  put(" FILE " + outname(ioutfile) + " IS CLOSED");
+  sayline("FILE " + outname(ioutfile) + " IS CLOSED");
   errortail00();
 }
 
@@ -190,20 +186,20 @@ bool fpswriterun(int ioutfile, fpslayout layout) {
     mathbounds::outside("fpswriterun", ioutfile, fiocom_t::maxout);
   const int unit = fiocom.iouf[ioutfile - 1];
   submenuhead(me.name, me.version, me.date);
-  put(dashes());
-  put(" WRITING DATA TO FILE " + outname(ioutfile));
+  sayline(dashes());
+  sayline("WRITING DATA TO FILE " + outname(ioutfile));
   switch (layout) {
     case fpslayout::fpfit:
-      put(" FPFIT format");
+      sayline("FPFIT format");
       break;
     case fpslayout::fpfittab:
-      put(" TABULATED FPFIT ORIGINAL ORDER");
+      sayline("TABULATED FPFIT ORIGINAL ORDER");
       break;
     case fpslayout::hash:
-      put(" HASH format");
+      sayline("HASH format");
       break;
     case fpslayout::hashtab:
-      put(" TABULATED HASH ORIGINAL ORDER");
+      sayline("TABULATED HASH ORIGINAL ORDER");
       break;
   }
   const bool table = layout == fpslayout::fpfittab || layout == fpslayout::hashtab;
@@ -243,17 +239,17 @@ bool fpswriterun(int ioutfile, fpslayout layout) {
     writefailure(ioutfile, fpsblk.nfps);
     return false;
   }
-  put(" WRITING COMPLETED");
-  put(" NUMBER OF SAVED DATA = " + fw::i(fpsblk.nfps, 6));
-  put(" FILE " + outname(ioutfile) + " IS STILL OPEN");
-  put(dashes());
+  sayline("WRITING COMPLETED");
+  sayline("NUMBER OF SAVED DATA = " + fw::i(fpsblk.nfps, 6));
+  sayline("FILE " + outname(ioutfile) + " IS STILL OPEN");
+  sayline(dashes());
   if (fiocom.iopou[ioutfile - 1]) {
     bool lclose = true;
     int ierr = 0;
     inlogicdef(lclose, "close output file", true, ierr);
     if (lclose) {
       clofou(ioutfile, ierr);
-      put(" output file " + outname(ioutfile) + " closed");
+      sayline("output file " + outname(ioutfile) + " closed");
     }
   }
   menutail();

@@ -30,10 +30,6 @@ constexpr int catalogue_out = 1;  // output file: the catalogue written
 constexpr int sish_out = 2;       // output file: the Si-Sh file
 constexpr int comfile_unit = 15;
 
-void put(std::string_view line) {
-  units::write(iocom.isounit, line);
-}
-
 std::string pad(std::string_view s, size_t n) {
   std::string t(s.substr(0, n));
   t.resize(n, ' ');
@@ -41,44 +37,44 @@ std::string pad(std::string_view s, size_t n) {
 }
 
 void menubody(const std::string& plotname, bool lwritesish) {
-  const std::string dashes = " " + std::string(43, '-');
+  const std::string dashes(43, '-');
   const std::string& sishname = fiocom.oufnam[sish_out - 1];
-  put(dashes);
-  put(" DATA");
-  put("   Can store at most: " + fw::i(nfpsmax, 6));
-  put("   Currently stored : " + fw::i(fpsblk.nfps, 6));
-  put("   Current data type: " + fw::i(fpsblk.idtype, 6));
-  put("   READ + EXTRACT DATA.......1000");
-  put("   LIST DATA TO SCREEN ......1100");
-  put("   WRITE DATA TO FILE .......1200");
-  put(dashes);
-  put(" PLOT");
-  put("   plot parameters ...........330");
-  put("   OPEN  PLOT FILE ............10 " + plotname);
-  put("   CLOSE PLOT FILE ............20 " + plotname);
-  put("   PLOT MAP 1st Nodal Plane .2001");
-  put("   PLOT MAP 2nd Nodal Plane .2002");
-  put("   PLOT FOCAL MECHANISMS ....3000");
-  put("   PLOT FOCAL MECHANISMS ....3001");
-  put(dashes);
-  put(" Sh OUTPUT FILE while mapping");
-  put("   WRITE TO Si-Sh FILE .........7 " + fw::l(lwritesish, 1));
-  put("   OPEN  Si-Sh OUTPUT FILE ....13 " + sishname);
-  put("   CLOSE Si-Sh OUTPUT FILE ....23 " + sishname);
-  put(dashes);
-  put(" Use command file............5000");
-  put(" FAST QUIT...................9999");
+  sayline(dashes);
+  sayline("DATA");
+  sayline("  Can store at most: " + fw::i(nfpsmax, 6));
+  sayline("  Currently stored : " + fw::i(fpsblk.nfps, 6));
+  sayline("  Current data type: " + fw::i(fpsblk.idtype, 6));
+  sayline("  READ + EXTRACT DATA.......1000");
+  sayline("  LIST DATA TO SCREEN ......1100");
+  sayline("  WRITE DATA TO FILE .......1200");
+  sayline(dashes);
+  sayline("PLOT");
+  sayline("  plot parameters ...........330");
+  sayline("  OPEN  PLOT FILE ............10 " + plotname);
+  sayline("  CLOSE PLOT FILE ............20 " + plotname);
+  sayline("  PLOT MAP 1st Nodal Plane .2001");
+  sayline("  PLOT MAP 2nd Nodal Plane .2002");
+  sayline("  PLOT FOCAL MECHANISMS ....3000");
+  sayline("  PLOT FOCAL MECHANISMS ....3001");
+  sayline(dashes);
+  sayline("Sh OUTPUT FILE while mapping");
+  sayline("  WRITE TO Si-Sh FILE .........7 " + fw::l(lwritesish, 1));
+  sayline("  OPEN  Si-Sh OUTPUT FILE ....13 " + sishname);
+  sayline("  CLOSE Si-Sh OUTPUT FILE ....23 " + sishname);
+  sayline(dashes);
+  sayline("Use command file............5000");
+  sayline("FAST QUIT...................9999");
 }
 
 void help() {
-  const std::string equals = " " + std::string(43, '=');
-  put(equals);
-  put("                   HELP                     ");
-  put(equals);
-  put("        Did you REALLY expect help ?        ");
-  put("               For more help                ");
-  put(" " + pad("  call   tolvek@example.org", 43));
-  put(equals);
+  const std::string equals(43, '=');
+  sayline(equals);
+  sayline("                  HELP                     ");
+  sayline(equals);
+  sayline("       Did you REALLY expect help ?        ");
+  sayline("              For more help                ");
+  sayline(pad("  call   tolvek@example.org", 43));
+  sayline(equals);
 }
 
 // The output files of the table, closed so that a record lost on the way is
@@ -88,7 +84,7 @@ void closeoutputs() {
     if (!fiocom.iopou[i]) continue;
     fiocom.iopou[i] = false;
     if (!units::close(fiocom.iouf[i]))
-      put(" OUTPUT FILE " + fiocom.oufnam[i] + " NOT FULLY WRITTEN: DATA LOST");
+      sayline("OUTPUT FILE " + fiocom.oufnam[i] + " NOT FULLY WRITTEN: DATA LOST");
   }
 }
 
