@@ -5,7 +5,6 @@
 #include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
-#include "console/inoutlib/units.hpp"
 
 namespace {
 
