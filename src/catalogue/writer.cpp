@@ -1,6 +1,7 @@
 #include "catalogue/writer.hpp"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "catalogue/fpsblk.hpp"
@@ -65,11 +66,23 @@ std::string names(const std::array<std::string_view, N>& n) {
 }
 
 template <size_t N>
-void tabrow(const std::string& record, const std::array<field, N>& fields, std::string& row) {
-  row.clear();
+constexpr size_t rowlength(const std::array<field, N>& fields) {
+  size_t n = N - 1;
+  for (const field& f : fields) n += size_t(f.last - f.first + 1);
+  return n;
+}
+
+// The fields copied out of the record, a tab between each two.
+template <size_t N>
+void tabrow(std::string& record, const std::array<field, N>& fields, std::string& row) {
+  record.resize(size_t(fields[N - 1].last), ' ');
+  row.resize(rowlength(fields));
+  char* out = row.data();
   for (size_t i = 0; i < N; ++i) {
-    if (i) row += tab;
-    row.append(record, fields[i].first - 1, fields[i].last - fields[i].first + 1);
+    if (i) *out++ = tab;
+    const size_t width = size_t(fields[i].last - fields[i].first + 1);
+    std::memcpy(out, record.data() + fields[i].first - 1, width);
+    out += width;
   }
 }
 
