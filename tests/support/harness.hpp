@@ -27,6 +27,12 @@ class ConsoleTest : public ::testing::Test {
   // the console output must equal tests/<casedir>/expected.txt byte for
   // byte. UPDATE_GOLDEN=1 rewrites expected.txt instead.
   std::optional<int> golden(const std::string& casedir, const std::function<void()>& code);
+  // A clean run for the next case of a table: blocks and units reset, a new
+  // working directory.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
 
   std::filesystem::path workdir() const { return dir_; }
 

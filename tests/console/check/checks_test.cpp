@@ -15,10 +15,6 @@ class Checks : public ConsoleTest {
   std::optional<int> pin(const std::string& name, const std::function<void()>& code) {
     return golden("console/check/golden/" + name, code);
   }
-  void fresh() {
-    TearDown();
-    SetUp();
-  }
   int ierr = -1;
 };
 

@@ -13,11 +13,6 @@ class Dialog : public ConsoleTest {
   std::optional<int> pin(const std::string& name, const std::function<void()>& code) {
     return golden("console/dialog/golden/" + name, code);
   }
-  // A clean run for the next case of a table.
-  void fresh() {
-    TearDown();
-    SetUp();
-  }
   int ierr = -1;
 };
 

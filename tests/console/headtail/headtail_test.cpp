@@ -14,10 +14,6 @@ class HeadTail : public ConsoleTest {
   std::optional<int> pin(const std::string& name, const std::function<void()>& code) {
     return golden("console/headtail/golden/" + name, code);
   }
-  void fresh() {
-    TearDown();
-    SetUp();
-  }
   static void callerline(const char* text) { units::write(iocom.isounit, text); }
 };
 
