@@ -80,17 +80,11 @@ class Fields {
 };
 
 void valueline(std::string_view label, float v) {
-  std::string s(label);
-  s += ' ';
-  fw::fixed(s, v, 12, 3);
-  sayline(s);
+  sayline(label, fw::f(v, 12, 3));
 }
 
 void letterline(std::string_view label, char c) {
-  std::string s(label);
-  s += ' ';
-  s += c;
-  sayline(s);
+  sayline(label, std::string_view(&c, 1));
 }
 
 // The frame that asks for a wrong hemisphere or direction letter to be corrected.

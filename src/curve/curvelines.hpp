@@ -13,13 +13,10 @@ namespace curvelines {
 
 // A label, one blank, then the value in its field.
 inline void puti(std::string_view label, int v, int w) {
-  sayline(std::string(label) + " " + fw::i(v, w));
+  sayline(label, fw::i(v, w));
 }
 inline void putf(std::string_view label, float v) {
-  sayline(std::string(label) + " " + fw::f(v, 8, 3));
-}
-inline void putt(std::string_view label, std::string_view text) {
-  sayline(std::string(label) + " " + std::string(text));
+  sayline(label, fw::f(v, 8, 3));
 }
 
 inline const std::string hyphens(43, '-');

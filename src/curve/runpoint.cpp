@@ -145,7 +145,7 @@ void scptnam(std::string& name, int inter) {
 
   while (showsdialog(inter)) {
     head(rname, version, date, "RUNNING POINT parameters :");
-    curvelines::putt("name ..........................10", name);
+    sayline("name ..........................10", name);
     tail();
     int ichoice = choice(), ierr = 0;
     if (ichoice == 99) break;

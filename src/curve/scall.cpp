@@ -11,7 +11,6 @@
 #include "curve/ptblock.hpp"
 
 using curvelines::putf;
-using curvelines::putt;
 
 namespace {
 
@@ -78,7 +77,7 @@ void summary() {
   fixedlines();
   sayline(curvelines::hyphens);
   sayline("         2 - LEVEL PARAMETERS");
-  putt("level name ...............:", plevblock.levname);
+  sayline("level name ...............:", plevblock.levname);
   putf("level initial value ......:", plevblock.levi);
   putf("level final   value ......:", plevblock.levf);
   putf("level increment ..........:", plevblock.levd);
@@ -92,7 +91,7 @@ void summary() {
   putf("initial value ............:", ptblock.pti);
   putf("final   value ............:", ptblock.ptf);
   putf("increment ................:", ptblock.ptd);
-  putt("name .....................:", ptblock.ptname);
+  sayline("name .....................:", ptblock.ptname);
   menutail();
 }
 
@@ -115,7 +114,7 @@ void menu() {
     putf("level final   value ..........210", plevblock.levf);
     putf("level increment ..............210", plevblock.levd);
     putf("single level value ...........210", plevblock.levi);
-    putt("level name ...................210", plevblock.levname);
+    sayline("level name ...................210", plevblock.levname);
     sayline(curvelines::hyphens);
     sayline("         3 - RUNNING POINT PARAMETERS");
     puti("max nb of points ................", mp);
@@ -124,7 +123,7 @@ void menu() {
     putf("initial value ................310", ptblock.pti);
     putf("final   value ................310", ptblock.ptf);
     putf("increment ....................320", ptblock.ptd);
-    putt("name .........................330", ptblock.ptname);
+    sayline("name .........................330", ptblock.ptname);
     sayline(curvelines::hyphens);
     sayline("EXIT ..........................99");
     menutail();

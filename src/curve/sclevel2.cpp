@@ -162,7 +162,7 @@ void menu(run& v, const std::string& levname) {
     sayline(curvelines::hyphens);
     sayline("         CURVES LEVEL PARAMETER");
     sayline(curvelines::hyphens);
-    curvelines::putt("level name       :", levname);
+    sayline("level name       :", levname);
     puti("Calculation type =", v.itype);
     putf("level initial value ...........10", v.levi);
     putf("level final   value ...........11", v.levf);

@@ -96,14 +96,13 @@ void menu(param& p, int ifix1) {
     sayline("Parameter to modify");
     sayline(curvelines::hyphens);
     puti("index  ..........................", ifix1);
-    curvelines::putt("name ..........................10", p.name);
+    sayline("name ..........................10", p.name);
     puti("type ..........................20", p.type);
     curvelines::putf(p.type == 1 ? "real      value ...............30" : "real      value .................",
                      p.real);
     puti(p.type == 2 ? "integer   value ...............40" : "integer   value .................", p.integer);
-    curvelines::putt(p.type == 3 ? "character value ...............50" : "character value .................",
-                     p.value);
-    curvelines::putt("info:", p.summary);
+    sayline(p.type == 3 ? "character value ...............50" : "character value .................", p.value);
+    sayline("info:", p.summary);
     sayline(curvelines::hyphens);
     sayline("EXIT ..........................99");
     menutail();

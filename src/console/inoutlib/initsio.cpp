@@ -5,7 +5,6 @@
 #include "console/conversion/fixedwidth.hpp"
 #include "console/headtail/frames.hpp"
 #include "console/inoutlib/iocom.hpp"
-#include "console/inoutlib/units.hpp"
 
 void initsio() {
   iocom.isiunit = 5;
@@ -18,13 +17,9 @@ void initsio() {
   iocom.lpause = true;
 
   submenuhead("initsio    ", " 1.0", "01-06-2010");
-  auto unit = [](std::string_view label, int v) {
-    units::write(iocom.isounit, std::string(" ").append(label).append(" ") + fw::i(v, 2));
-  };
-  auto flag = [](std::string_view label, bool v) {
-    units::write(iocom.isounit, std::string(" ").append(label).append(" ") + fw::l(v, 2));
-  };
-  units::write(iocom.isounit, " INITIALIZING INPUT/OUTPUT");
+  auto unit = [](std::string_view label, int v) { sayline(label, fw::i(v, 2)); };
+  auto flag = [](std::string_view label, bool v) { sayline(label, fw::l(v, 2)); };
+  sayline("INITIALIZING INPUT/OUTPUT");
   unit("standard  input unit        =", iocom.isiunit);
   unit("standard output unit        =", iocom.isounit);
   unit("error     input unit        =", iocom.ieiunit);

@@ -35,3 +35,5 @@ std::optional<std::string> readanswer();
 
 // One console line: a blank, then the text, on the standard output unit.
 void sayline(std::string_view text);
+// A labelled one: a blank, the label, a blank, then the value.
+void sayline(std::string_view label, std::string_view value);

@@ -26,3 +26,13 @@ void sayline(std::string_view text) {
   s += text;
   units::write(iocom.isounit, s);
 }
+
+void sayline(std::string_view label, std::string_view value) {
+  std::string s;
+  s.reserve(label.size() + value.size() + 2);
+  s += ' ';
+  s += label;
+  s += ' ';
+  s += value;
+  units::write(iocom.isounit, s);
+}

@@ -6,7 +6,6 @@
 #include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
-#include "console/inoutlib/units.hpp"
 #include "math/coordchge/coordchge.hpp"
 #include "math/identity.hpp"
 
@@ -25,15 +24,14 @@ std::string label(int k) {
 
 void showmenu(std::span<const float, 9> aba) {
   submenuhead(name, mathid::version, mathid::date);
-  const int out = iocom.isounit;
-  const std::string rule = " " + std::string(43, '-');
-  units::write(out, rule);
-  units::write(out, " Ab MATRIX SET UP");
-  units::write(out, rule);
+  const std::string rule(43, '-');
+  sayline(rule);
+  sayline("Ab MATRIX SET UP");
+  sayline(rule);
   for (int k = 1; k <= 9; ++k)
-    units::write(out, " Ab" + label(k) + "....." + std::to_string(k) + " " + fw::f(aba[element(k)], 8, 3));
-  units::write(out, rule);
-  units::write(out, " UPDATE & EXIT ........99");
+    sayline("Ab" + label(k) + "....." + std::to_string(k), fw::f(aba[element(k)], 8, 3));
+  sayline(rule);
+  sayline("UPDATE & EXIT ........99");
   menutail();
 }
 
@@ -48,8 +46,8 @@ void dialog(std::span<float, 9> aba) {
       inrealdef(v, "aba" + label(choice), v, ierr);
     } else {
       warninghead(name, mathid::version, mathid::date);
-      units::write(iocom.isounit, " UNKNOWN ANSWER !");
-      units::write(iocom.isounit, " ==> BACK TO MENU WITHOUT ACTION");
+      sayline("UNKNOWN ANSWER !");
+      sayline("==> BACK TO MENU WITHOUT ACTION");
       warningtail00();
     }
   }
@@ -63,7 +61,7 @@ void smatab33(std::span<float, 9> aba, int inter) {
   } else if (inter == 4 || inter == 5) {
     for (int e = 0; e < 9; ++e) aba[e] = e % 4 == 0 ? 1.0f : 0.0f;
     submenuhead(name, mathid::version, mathid::date);
-    units::write(iocom.isounit, " INITIALIZING Ab matrix: Ab = Identity");
+    sayline("INITIALIZING Ab matrix: Ab = Identity");
   }
   if (showsdialog(inter)) dialog(aba);
   for (int e = 0; e < 9; ++e) a2b.ab[e] = aba[e];

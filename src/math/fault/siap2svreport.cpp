@@ -6,7 +6,6 @@
 #include "console/conversion/fixedwidth.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
-#include "console/inoutlib/units.hpp"
 #include "math/anglelib/anglelib.hpp"
 #include "math/identity.hpp"
 
@@ -15,7 +14,7 @@ namespace {
 constexpr std::string_view name = "siap2sv    ";
 
 void numberline(std::string_view label, int v) {
-  units::write(iocom.isounit, " " + std::string(label) + " " + fw::i(v, 10));
+  sayline(label, fw::i(v, 10));
 }
 
 }  // namespace
@@ -25,7 +24,7 @@ void plungecheck(float& p, int k, int i) {
   crevin2("plunge", p, 0.0f, anglerads.rad90s, name, 1, ierr);
   if (ierr != 1) return;
   errorhead(name, mathid::version, mathid::date);
-  units::write(iocom.isounit, " Out of range plunge for");
+  sayline("Out of range plunge for");
   numberline("iSi     =", k);
   numberline("data nb =", i);
   errortail00();
@@ -33,7 +32,7 @@ void plungecheck(float& p, int k, int i) {
 
 void noshmaxrule(int iflat, int isv, int i) {
   errorhead(name, mathid::version, mathid::date);
-  units::write(iocom.isounit, " Out of range value");
+  sayline("Out of range value");
   numberline("iShmax  =", iflat);
   numberline("iSv     =", isv);
   numberline("data nb =", i);

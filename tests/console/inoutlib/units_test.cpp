@@ -55,8 +55,9 @@ TEST_F(UnitsTest, AConsoleLineIsABlankThenTheTextOnTheStandardOutput) {
   ASSERT_TRUE(units::open(22, "said.txt", units::Mode::write));
   sayline("text");
   sayline("");
+  sayline("label =", "value");
   ASSERT_TRUE(units::close(22));
-  EXPECT_EQ(read_file("said.txt"), " text\n \n");
+  EXPECT_EQ(read_file("said.txt"), " text\n \n label = value\n");
   EXPECT_EQ(output(), "");
 }
 
