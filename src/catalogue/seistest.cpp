@@ -22,35 +22,19 @@
 namespace {
 
 constexpr std::string_view sname = "setseistest", svers = " 6.0", sdate = "01-06-2010";
-constexpr std::string_view hyph43 = " -------------------------------------------";
-constexpr std::string_view hyph32 = " --------------------------------";
-
-void put(std::string_view line) {
-  units::write(iocom.isounit, line);
-}
+constexpr std::string_view hyph43 = "-------------------------------------------";
+constexpr std::string_view hyph32 = "--------------------------------";
 
 void flagline(std::string_view label, bool v) {
-  std::string s = " ";
-  s += label;
-  s += ' ';
-  s += v ? 'T' : 'F';
-  put(s);
+  sayline(label, v ? "T" : "F");
 }
 
 void realline(std::string_view label, float v) {
-  std::string s = " ";
-  s += label;
-  s += ' ';
-  fw::fixed(s, v, 8, 3);
-  put(s);
+  sayline(label, fw::f(v, 8, 3));
 }
 
 void intline(std::string_view label, int v) {
-  std::string s = " ";
-  s += label;
-  s += ' ';
-  fw::integer(s, v, 6);
-  put(s);
+  sayline(label, fw::i(v, 6));
 }
 
 // The number of polygon sides that the arrays can hold; a larger count ends
@@ -66,22 +50,22 @@ void inconsistentside(int i, int j) {
   const auto& s = seistest2;
   errorhead("spolygontst", " 1.0", "01-06-2010");
   flagline("Test great circle:", s.lpolygc);
-  put(" INCONSISTENT CONTOUR:");
-  put(" Vertex # longitud latitude");
+  sayline("INCONSISTENT CONTOUR:");
+  sayline("Vertex # longitud latitude");
   for (int v : {i, j}) {
-    std::string row = " ";
+    std::string row;
     fw::integer(row, v + 1, 8);
     row += ' ';
     fw::fixed(row, s.vrtxlong[v], 8, 3);
     row += ' ';
     fw::fixed(row, s.vrtxlat[v], 8, 3);
-    put(row);
+    sayline(row);
   }
-  put(s.lpolygc ? " ||OV1 x OV2|| = 0" : " ||V1V2|| = 0");
-  put(" V2 = V1 ?");
-  put(" ==> TEST IS UNRELIABLE:");
-  put(" ==> IT NEED BE REDONE");
-  put("     AFTER CONTOUR CORRECTION");
+  sayline(s.lpolygc ? "||OV1 x OV2|| = 0" : "||V1V2|| = 0");
+  sayline("V2 = V1 ?");
+  sayline("==> TEST IS UNRELIABLE:");
+  sayline("==> IT NEED BE REDONE");
+  sayline("    AFTER CONTOUR CORRECTION");
   errortail00();
 }
 
@@ -89,22 +73,22 @@ void showmenu() {
   const auto& s = seistest2;
   submenuhead(sname, svers, sdate);
   if (!iocom.lwito[1]) return;
-  put(hyph43);
-  put(" WHAT IS TO BE TESTED ? (Angles in degrees) ");
-  put(hyph43);
+  sayline(hyph43);
+  sayline("WHAT IS TO BE TESTED ? (Angles in degrees) ");
+  sayline(hyph43);
   flagline("general test switch ..........10", s.ltestall);
-  put(hyph32);
+  sayline(hyph32);
   flagline("test latitude ...............100", s.ltestlat);
   if (s.ltestlat) {
     realline("latitude mini ...............110", s.rlatmin);
     realline("latitude maxi ...............110", s.rlatmax);
-    put(hyph32);
+    sayline(hyph32);
   }
   flagline("test longitude ..............200", s.ltestlong);
   if (s.ltestlong) {
     realline("longitude mini ..............210", s.rlongmin);
     realline("longitude maxi ..............210", s.rlongmax);
-    put(hyph32);
+    sayline(hyph32);
   }
   flagline("test polygon ................250", s.ltestpoly);
   if (s.ltestpoly) {
@@ -112,29 +96,29 @@ void showmenu() {
     flagline("lat-long polygon ............251", !s.lpolygc);
     intline("min number of vertices ........:", 3);
     intline("max number of vertices ........:", nvrtxmax);
-    put(" read polygon from file ......252");
+    sayline("read polygon from file ......252");
     intline("number of vertices ..........253", s.nvrtx);
-    put(" - - - - - - - - - - - - - - - - ");
-    put(" longitud latitude ....... command");
+    sayline("- - - - - - - - - - - - - - - - ");
+    sayline("longitud latitude ....... command");
     for (int k = 0; k < sides("setseistest6"); ++k) {
-      std::string row = " ";
+      std::string row;
       fw::fixed(row, s.vrtxlong[k], 8, 3);
       row += ' ';
       fw::fixed(row, s.vrtxlat[k], 8, 3);
       row += " ........... ";
       fw::integer(row, 261 + k, 3);
-      put(row);
+      sayline(row);
     }
-    put(hyph32);
+    sayline(hyph32);
   }
   flagline("test depth ..................300", s.ltestdepth);
   if (s.ltestdepth) {
     realline("depth mini ..................310", s.depthmin);
     realline("depth maxi ..................310", s.depthmax);
-    put(hyph32);
+    sayline(hyph32);
   }
   flagline("test rake on both planes.....501", s.lrakeboth);
-  put(" test union of intervals 1,2,3");
+  sayline("test union of intervals 1,2,3");
   flagline("test rake interval 1 ........500", s.ltestrake[0]);
   if (s.ltestrake[0]) {
     realline("rake mini interval 1.........510", s.rakemin[0]);
@@ -150,16 +134,16 @@ void showmenu() {
     realline("rake mini interval 3.........550", s.rakemin[2]);
     realline("rake maxi interval 3.........550", s.rakemax[2]);
   }
-  if (s.ltestrake[0] || s.ltestrake[1] || s.ltestrake[2]) put(hyph32);
+  if (s.ltestrake[0] || s.ltestrake[1] || s.ltestrake[2]) sayline(hyph32);
   flagline("test Frohlich quality........600", s.ltestfroh);
   if (s.ltestfroh) {
     realline("fclvd maxi ..................610", s.fclvdmax);
     realline("moment relative error maxi ..620", s.errmijmax);
     intline("moment free components min ..630", s.nfreemijmin);
   }
-  put(hyph43);
-  put(" EXIT .........................99");
-  put(hyph43);
+  sayline(hyph43);
+  sayline("EXIT .........................99");
+  sayline(hyph43);
 }
 
 void asklogic(bool& v, std::string_view question) {
@@ -271,15 +255,15 @@ bool exitcheck() {
   if (ierr == 0) return true;
   warninghead(sname, svers, sdate);
   if (iocom.lcomfile) {
-    put(" PROBLEM IN POLYGON CONTOUR");
-    put(" => PROCEEDING WITH COMMAND FILE");
+    sayline("PROBLEM IN POLYGON CONTOUR");
+    sayline("=> PROCEEDING WITH COMMAND FILE");
     warningtail00();
     return true;
   }
-  put(" NEED TO FIX POLYGON CONTOUR");
-  put("            OR");
-  put(" DISABLE POLYGON SELECTION");
-  put(" => BACK TO INTERACTIVE MENU");
+  sayline("NEED TO FIX POLYGON CONTOUR");
+  sayline("           OR");
+  sayline("DISABLE POLYGON SELECTION");
+  sayline("=> BACK TO INTERACTIVE MENU");
   warningtail00();
   return false;
 }
@@ -290,7 +274,7 @@ void setseistest6(int inter) {
   if (inter == 4 || inter == 5) {
     seistest2 = seistest2_t{};
     submenuhead(sname, svers, sdate);
-    put(" INITIALIZING EXTRACTION TESTS");
+    sayline("INITIALIZING EXTRACTION TESTS");
     int ierr = 0;
     spolygontst(ierr, inter);
   }
