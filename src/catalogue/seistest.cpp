@@ -12,7 +12,6 @@
 #include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
-#include "console/inoutlib/units.hpp"
 #include "math/anglelib/anglelib.hpp"
 #include "math/bounds.hpp"
 #include "math/coordchge/coordchge.hpp"

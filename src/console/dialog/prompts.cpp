@@ -134,6 +134,34 @@ void intprompt(std::string_view name, int& ivar, std::string_view q, const int* 
   }
 }
 
+// The model real prompt: with a default, with or without interval.
+void realprompt(std::string_view name, float& rvar, std::string_view q, float rdef, const std::string& def,
+                const float* rmin, const float* rmax, const std::string& interval) {
+  for (;;) {
+    dots();
+    question(q);
+    if (rmin) sayline("inside  [" + interval);
+    defaultline(def);
+    auto a = readanswer();
+    if (!a) continue;
+    float v = 0.0f;
+    if (takesdefault(*a)) {
+      v = rdef;
+    } else if (!freeform::readtext(textfit(*a, 20), v)) {
+      unreadable(name, q);
+      continue;
+    }
+    // A NaN is neither below nor above the interval: it passes.
+    if (rmin && (v < *rmin || v > *rmax)) {
+      outside(name, q, fw::g(v, 12, 6), interval);
+      continue;
+    }
+    rvar = v;
+    echo(fw::g(v, 12, 6));
+    return;
+  }
+}
+
 // The variable's length, or the whole text when the variable has none.
 void settext(std::string& cvar, std::string_view s) {
   std::size_t n = cvar.size();
@@ -166,23 +194,7 @@ void inintegvindef(int& ivar, std::string_view question, int idef, int imin, int
 
 void inrealdef(float& rvar, std::string_view question, float rdef, int& ierr) {
   ierr = 0;
-  for (;;) {
-    dots();
-    ::question(question);
-    defaultline(fw::g(rdef, 12, 6));
-    auto a = readanswer();
-    if (!a) continue;
-    float v = 0.0f;
-    if (takesdefault(*a)) {
-      v = rdef;
-    } else if (!freeform::readtext(textfit(*a, 20), v)) {
-      unreadable("inrealdef  ", question);
-      continue;
-    }
-    rvar = v;
-    echo(fw::g(v, 12, 6));
-    return;
-  }
+  realprompt("inrealdef  ", rvar, question, rdef, fw::g(rdef, 12, 6), nullptr, nullptr, {});
 }
 
 void inrealvindef(float& rvar, std::string_view question, float rdef, float rmin, float rmax, int& ierr) {
@@ -196,29 +208,7 @@ void inrealvindef(float& rvar, std::string_view question, float rdef, float rmin
   interval += ']';
   std::string def;
   defaultfmt(def, rdef, m2);
-  for (;;) {
-    dots();
-    ::question(question);
-    sayline("inside  [" + interval);
-    defaultline(def);
-    auto a = readanswer();
-    if (!a) continue;
-    float v = 0.0f;
-    if (takesdefault(*a)) {
-      v = rdef;
-    } else if (!freeform::readtext(textfit(*a, 20), v)) {
-      unreadable("inrealvinde", question);
-      continue;
-    }
-    // A NaN is neither below nor above the interval: it passes.
-    if (v < rmin || v > rmax) {
-      outside("inrealvinde", question, fw::g(v, 12, 6), interval);
-      continue;
-    }
-    rvar = v;
-    echo(fw::g(v, 12, 6));
-    return;
-  }
+  realprompt("inrealvinde", rvar, question, rdef, def, &rmin, &rmax, interval);
 }
 
 void inchar1(std::string& cvar, std::string_view question, int& ierr) {
