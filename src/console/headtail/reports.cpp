@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/conversion/fixedwidth.hpp"
+#include "console/conversion/numtext.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
 
@@ -17,11 +18,7 @@ void put(std::string_view s) {
 
 // "       subroutine <name>" cut or filled to the 35 columns between the rules.
 std::string namefield(std::string_view name) {
-  std::string f = "       subroutine ";
-  f += name;
-  std::string out;
-  fw::text(out, f, 35);
-  return out;
+  return textfit(std::string("       subroutine ").append(name), 35);
 }
 
 void hourglass(std::string_view label) {
