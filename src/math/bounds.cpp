@@ -10,10 +10,10 @@ namespace mathbounds {
 
 void outside(std::string_view routine, long index, long extent) {
   char line[96];
-  units::write(iocom.ieounit, " ARRAY INDEX OUT OF BOUNDS in subroutine " + std::string(routine));
-  std::snprintf(line, sizeof line, " index = %ld outside [ 1 , %ld ]", index, extent);
-  units::write(iocom.ieounit, line);
-  units::write(iocom.ieounit, " ===> STOPPING EXECUTION");
+  sayerrline("ARRAY INDEX OUT OF BOUNDS in subroutine " + std::string(routine));
+  std::snprintf(line, sizeof line, "index = %ld outside [ 1 , %ld ]", index, extent);
+  sayerrline(line);
+  sayerrline("===> STOPPING EXECUTION");
   endrun(1);
 }
 

@@ -106,7 +106,7 @@ void locate2dbox(std::span<int> izone, float xmin, float xmax, float ymin, float
   if (n <= 0) return;
   std::size_t count = static_cast<std::size_t>(n);
   if (count > izone.size() || count > x.size() || count > y.size()) {
-    units::write(iocom.ieounit, " ARRAY BOUNDS EXCEEDED IN locate2dbox: n = " + fw::i(n, 0));
+    sayerrline("ARRAY BOUNDS EXCEEDED IN locate2dbox: n = " + fw::i(n, 0));
     endrun(1);
   }
   for (std::size_t i = 0; i < count; ++i) {

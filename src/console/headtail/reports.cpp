@@ -9,12 +9,8 @@
 
 namespace {
 
-constexpr std::string_view kStars = " *******************************************";
-constexpr std::string_view kSlashes = " ///////////////////////////////////////////";
-
-void put(std::string_view s) {
-  units::write(iocom.ieounit, s);
-}
+constexpr std::string_view kStars = "*******************************************";
+constexpr std::string_view kSlashes = "///////////////////////////////////////////";
 
 // "       subroutine <name>" cut or filled to the 35 columns between the rules.
 std::string namefield(std::string_view name) {
@@ -24,17 +20,17 @@ std::string namefield(std::string_view name) {
 void hourglass(std::string_view label) {
   constexpr int kWidth = 24;
   auto bar = [](int n) {
-    std::string l(1 + (kWidth - n) / 2, ' ');
+    std::string l((kWidth - n) / 2, ' ');
     l.append(static_cast<std::size_t>(n), '@');
     l.append(static_cast<std::size_t>(kWidth - n) / 2, ' ');
-    put(l);
+    sayerrline(l);
   };
   bar(kWidth);
   for (int n = 20; n >= 4; n -= 4) bar(n);
   bar(kWidth);
-  std::string t = " ";
+  std::string t;
   fw::text(t, std::string((kWidth - static_cast<int>(label.size())) / 2, ' ').append(label), kWidth);
-  put(t);
+  sayerrline(t);
   bar(kWidth);
   for (int n = 4; n <= 20; n += 4) bar(n);
   bar(kWidth);
@@ -43,39 +39,39 @@ void hourglass(std::string_view label) {
 }  // namespace
 
 void errorhead(std::string_view name, std::string_view, std::string_view) {
-  const std::string empty = " *** " + std::string(35, ' ') + " ***";
-  put(kStars);
-  put(kStars);
-  put(empty);
-  put(" *** " + namefield(name) + " ***");
-  put(empty);
-  put(" *** " + std::string(15, ' ') + "ERROR" + std::string(15, ' ') + " ***");
-  put(empty);
-  put(kStars);
-  put(kStars);
+  const std::string empty = "*** " + std::string(35, ' ') + " ***";
+  sayerrline(kStars);
+  sayerrline(kStars);
+  sayerrline(empty);
+  sayerrline("*** " + namefield(name) + " ***");
+  sayerrline(empty);
+  sayerrline("*** " + std::string(15, ' ') + "ERROR" + std::string(15, ' ') + " ***");
+  sayerrline(empty);
+  sayerrline(kStars);
+  sayerrline(kStars);
 }
 
 void warninghead(std::string_view name, std::string_view, std::string_view) {
-  put(kSlashes);
-  put(" /// " + namefield(name) + " ///");
-  put(" /// " + std::string(14, ' ') + "WARNING" + std::string(14, ' ') + " ///");
-  put(kSlashes);
+  sayerrline(kSlashes);
+  sayerrline("/// " + namefield(name) + " ///");
+  sayerrline("/// " + std::string(14, ' ') + "WARNING" + std::string(14, ' ') + " ///");
+  sayerrline(kSlashes);
 }
 
 void returnpause() {
-  put(iocom.lcomfile ? " ===> HIT RETURN TO RESUME COMMANDS" : " ===> HIT RETURN TO CONTINUE");
+  sayerrline(iocom.lcomfile ? "===> HIT RETURN TO RESUME COMMANDS" : "===> HIT RETURN TO CONTINUE");
   // At the end of the keyboard input the pause goes on as if Return was hit.
   units::read(iocom.ieiunit);
 }
 
 void errortail00() {
   if (iocom.lpause) returnpause();
-  put(kStars);
+  sayerrline(kStars);
 }
 
 void warningtail00() {
   if (iocom.lpause) returnpause();
-  put(kSlashes);
+  sayerrline(kSlashes);
 }
 
 void errortail0(int) {

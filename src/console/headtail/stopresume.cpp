@@ -8,11 +8,7 @@
 
 namespace {
 
-constexpr std::string_view kStars = " *******************************************";
-
-void put(std::string_view s) {
-  units::write(iocom.ieounit, s);
-}
+constexpr std::string_view kStars = "*******************************************";
 
 bool ask(std::string_view question, bool ldef) {
   bool answer = ldef;
@@ -22,14 +18,14 @@ bool ask(std::string_view question, bool ldef) {
 }
 
 [[noreturn]] void stop() {
-  put(kStars);
+  sayerrline(kStars);
   endrun(1);
 }
 
 void authorlines() {
-  put(" Copying the above information");
-  put(" and sending it to the program author");
-  put(" might be helpful");
+  sayerrline("Copying the above information");
+  sayerrline("and sending it to the program author");
+  sayerrline("might be helpful");
 }
 
 }  // namespace
@@ -37,53 +33,53 @@ void authorlines() {
 void errortail01(int istop) {
   bool ldef = istop != 0;
   if (istop == 0) {
-    put(" RECOVERABLE ERROR ====> CAN RESUME EXECUTION");
+    sayerrline("RECOVERABLE ERROR ====> CAN RESUME EXECUTION");
   } else {
     sorryface();
-    put(" UNRECOVERABLE ERROR =====> QUITTING ADVISED");
+    sayerrline("UNRECOVERABLE ERROR =====> QUITTING ADVISED");
   }
   if (ask("STOP", ldef)) {
-    put(" EXECUTION STOPPED AFTER ERROR");
+    sayerrline("EXECUTION STOPPED AFTER ERROR");
     stop();
   }
   if (istop == 1) {
-    put(" ENTERING THE TWILIGHT ZONE OF COMPUTING !");
-    put(" THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
+    sayerrline("ENTERING THE TWILIGHT ZONE OF COMPUTING !");
+    sayerrline("THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
   } else {
-    put(" RESUMING EXECUTION");
+    sayerrline("RESUMING EXECUTION");
   }
   returnpause();
-  put(kStars);
+  sayerrline(kStars);
 }
 
 void errorstop(int level) {
   switch (level) {
     case 0:
-      put(" RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED");
+      sayerrline("RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED");
       if (ask("RESUME", true)) {
-        put(" RESUMING EXECUTION");
+        sayerrline("RESUMING EXECUTION");
         return;
       }
-      put(" EXECUTION STOPPED BY USER");
-      put(" AFTER RECOVERABLE ERROR");
+      sayerrline("EXECUTION STOPPED BY USER");
+      sayerrline("AFTER RECOVERABLE ERROR");
       stop();
     case 1:
       sorryface();
-      put(" UNRECOVERABLE ERROR ==> QUITTING ADVISED");
+      sayerrline("UNRECOVERABLE ERROR ==> QUITTING ADVISED");
       if (!ask("STOP", true)) {
-        put(" ENTERING THE TWILIGHT ZONE OF COMPUTING !");
-        put(" THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
-        put(" RESUMING EXECUTION");
+        sayerrline("ENTERING THE TWILIGHT ZONE OF COMPUTING !");
+        sayerrline("THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
+        sayerrline("RESUMING EXECUTION");
         return;
       }
-      put(" EXECUTION STOPPED BY USER");
-      put(" AFTER UNRECOVERABLE ERROR");
+      sayerrline("EXECUTION STOPPED BY USER");
+      sayerrline("AFTER UNRECOVERABLE ERROR");
       authorlines();
       stop();
     case 2:
       sorryface();
-      put(" UNRECOVERABLE ERROR");
-      put(" EXECUTION STOPPED BY PROGRAM");
+      sayerrline("UNRECOVERABLE ERROR");
+      sayerrline("EXECUTION STOPPED BY PROGRAM");
       authorlines();
       stop();
     default:

@@ -37,3 +37,6 @@ std::optional<std::string> readanswer();
 void sayline(std::string_view text);
 // A labelled one: a blank, the label, a blank, then the value.
 void sayline(std::string_view label, std::string_view value);
+// One line of an error or warning report: a blank, then the text, on the
+// error output unit.
+void sayerrline(std::string_view text);

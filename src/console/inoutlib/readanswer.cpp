@@ -36,3 +36,11 @@ void sayline(std::string_view label, std::string_view value) {
   s += value;
   units::write(iocom.isounit, s);
 }
+
+void sayerrline(std::string_view text) {
+  std::string s;
+  s.reserve(text.size() + 1);
+  s += ' ';
+  s += text;
+  units::write(iocom.ieounit, s);
+}

@@ -111,6 +111,7 @@ TEST_F(Checks, BoxZonesBeyondTheArraysEndTheRun) {
   const std::vector<float> x = {1, 2};
   std::vector<int> zone(2);
   EXPECT_EQ(run([&] { locate2dbox(zone, 0, 10, 0, 5, x, x, 3); }), 1);
+  EXPECT_EQ(output(), " ARRAY BOUNDS EXCEEDED IN locate2dbox: n = 3\n");
 }
 
 }  // namespace

@@ -61,6 +61,15 @@ TEST_F(UnitsTest, AConsoleLineIsABlankThenTheTextOnTheStandardOutput) {
   EXPECT_EQ(output(), "");
 }
 
+TEST_F(UnitsTest, AReportLineIsABlankThenTheTextOnTheErrorOutput) {
+  iocom.ieounit = 23;
+  ASSERT_TRUE(units::open(23, "reported.txt", units::Mode::write));
+  sayerrline("*** report");
+  ASSERT_TRUE(units::close(23));
+  EXPECT_EQ(read_file("reported.txt"), " *** report\n");
+  EXPECT_EQ(output(), "");
+}
+
 TEST_F(UnitsTest, EndOfCommandFileHandsBackToTheKeyboard) {
   write_file("cmd.txt", "1\n");
   ASSERT_TRUE(units::open(15, "cmd.txt", units::Mode::read));
