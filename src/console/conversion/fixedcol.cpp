@@ -14,6 +14,50 @@ std::string_view field(std::string_view line, int first, int width) {
   return line.substr(b, static_cast<std::size_t>(width));
 }
 
+constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// The usual field (sign, digits, point, no exponent) read directly: a
+// mantissa below 2^24 and a power of ten up to 10^10 are exact floats, so
+// one multiplication or division rounds correctly. False leaves anything
+// else to the general path, which decides.
+bool quickreal(std::string_view f, int decimals, float& v) {
+  const char* p = f.data();
+  const char* const end = p + f.size();
+  while (p < end && *p == ' ') ++p;
+  if (p == end) {
+    v = 0.0f;
+    return true;
+  }
+  bool neg = false;
+  if (*p == '+' || *p == '-') {
+    neg = *p == '-';
+    ++p;
+  }
+  std::uint32_t m = 0;
+  int ndig = 0, frac = 0;
+  bool point = false;
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (c >= '0' && c <= '9') {
+      m = m * 10 + static_cast<std::uint32_t>(c - '0');
+      if (m >= (1u << 24)) return false;
+      ++ndig;
+      frac += point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else if (c != ' ') {
+      return false;
+    }
+  }
+  if (ndig == 0) return false;
+  const int k = point ? -frac : -decimals;
+  if (k < -10 || k > 10) return false;
+  float x = static_cast<float>(m);
+  x = k >= 0 ? x * kPow10f[k] : x / kPow10f[-k];
+  v = neg ? -x : x;
+  return true;
+}
+
 }  // namespace
 
 bool readint(std::string_view line, int first, int width, std::int32_t& v) {
@@ -42,6 +86,7 @@ bool readint(std::string_view line, int first, int width, std::int32_t& v) {
 
 bool readreal(std::string_view line, int first, int width, int decimals, float& v) {
   std::string_view f = field(line, first, width);
+  if (f.size() <= 128 && quickreal(f, decimals, v)) return true;
   char packed[128];
   std::size_t n = 0;
   for (char c : f) {

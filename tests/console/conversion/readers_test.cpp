@@ -164,20 +164,49 @@ TEST(FixedColumns, Reals) {
     float want;
   };
   const Case cases[] = {
-      {"  1234", 1, 6, 2, true, 12.34f}, {" 12.34", 1, 6, 2, true, 12.34f},
-      {"  -45.", 1, 6, 3, true, -45.0f}, {"      ", 1, 6, 2, true, 0.0f},
-      {"  5", 1, 8, 1, true, 0.5f},      {"1.5E3 ", 1, 6, 2, true, 1500.0f},
-      {"15E2", 1, 4, 1, true, 150.0f},   {"1.5D-1", 1, 6, 0, true, 0.15f},
-      {"1.5+2", 1, 5, 0, true, 150.0f},  {" 1 2.5", 1, 6, 0, true, 12.5f},
-      {"1e39", 1, 4, 0, false, 0},       {"abc", 1, 3, 0, false, 0},
-      {"nan", 1, 3, 0, false, 0},        {"1.5E", 1, 4, 0, false, 0},
-      {"1.2.3", 1, 5, 0, false, 0},      {"-", 1, 1, 0, false, 0},
+      {"  1234", 1, 6, 2, true, 12.34f},
+      {" 12.34", 1, 6, 2, true, 12.34f},
+      {"  -45.", 1, 6, 3, true, -45.0f},
+      {"      ", 1, 6, 2, true, 0.0f},
+      {"  5", 1, 8, 1, true, 0.5f},
+      {"1.5E3 ", 1, 6, 2, true, 1500.0f},
+      {"15E2", 1, 4, 1, true, 150.0f},
+      {"1.5D-1", 1, 6, 0, true, 0.15f},
+      {"1.5+2", 1, 5, 0, true, 150.0f},
+      {" 1 2.5", 1, 6, 0, true, 12.5f},
+      {"1e39", 1, 4, 0, false, 0},
+      {"abc", 1, 3, 0, false, 0},
+      {"nan", 1, 3, 0, false, 0},
+      {"1.5E", 1, 4, 0, false, 0},
+      {"1.2.3", 1, 5, 0, false, 0},
+      {"-", 1, 1, 0, false, 0},
+      // Beyond the digits or powers of ten read directly.
+      {"16777217", 1, 8, 0, true, 16777216.0f},
+      {"123456789", 1, 9, 2, true, 1234567.89f},
+      {"1", 1, 1, 12, true, 1e-12f},
+      {"25", 1, 2, -11, true, 2.5e12f},
+      {"-0.00", 1, 5, 2, true, -0.0f},
+      {"-  000", 1, 6, 2, true, -0.0f},
+      {"+.5", 1, 3, 0, true, 0.5f},
+      {".", 1, 1, 0, false, 0},
+      {" - ", 1, 3, 0, false, 0},
+      {"5.-", 1, 3, 0, false, 0},
   };
   for (const auto& c : cases) {
     float v = 77.0f;
     EXPECT_EQ(fixedcol::readreal(c.line, c.first, c.width, c.dec, v), c.ok) << '"' << c.line << '"';
     EXPECT_EQ(v, c.ok ? c.want : 77.0f) << '"' << c.line << '"';
+    if (c.ok) {
+      EXPECT_EQ(std::signbit(v), std::signbit(c.want)) << '"' << c.line << '"';
+    }
   }
+  // More than 128 characters besides blanks is a read error, blanks are not counted.
+  float v = 77.0f;
+  EXPECT_FALSE(fixedcol::readreal(std::string(128, '0') + "1", 1, 129, 0, v));
+  EXPECT_TRUE(fixedcol::readreal(std::string(127, '0') + "1", 1, 128, 0, v));
+  EXPECT_EQ(v, 1.0f);
+  EXPECT_TRUE(fixedcol::readreal(std::string(140, ' ') + "1", 1, 141, 0, v));
+  EXPECT_EQ(v, 1.0f);
 }
 
 TEST(FixedColumns, TextsArePaddedToTheirWidth) {
