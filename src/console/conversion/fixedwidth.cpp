@@ -1,8 +1,12 @@
 #include "console/conversion/fixedwidth.hpp"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace fw {
@@ -79,27 +83,183 @@ int sigdigits(double v, int n, char* digits) {
   return 0;  // not reached: the second pass always returns
 }
 
+// "00" to "99": digits are written two at a time.
+constexpr auto kPairs = [] {
+  std::array<char, 200> t{};
+  for (int k = 0; k < 100; ++k) {
+    t[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+    t[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+  }
+  return t;
+}();
+
+constexpr auto kBlanks = [] {
+  std::array<char, 64> t{};
+  for (char& c : t) c = ' ';
+  return t;
+}();
+
+// A number built backwards from the end of a buffer, then right-aligned.
+struct Back {
+  char buf[64];
+  char* const end = buf + sizeof buf;
+  char* p = end;
+
+  void put(char c) { *--p = c; }
+  template <class T>
+  void pair(T r) {
+    p -= 2;
+    std::memcpy(p, kPairs.data() + 2 * r, 2);
+  }
+  // The n lowest digits of q, leading zeros included; q keeps the rest.
+  template <class T>
+  void low(T& q, int n) {
+    for (; n >= 2; n -= 2) {
+      pair(q % 100);
+      q /= 100;
+    }
+    if (n != 0) {
+      put(static_cast<char>('0' + q % 10));
+      q /= 10;
+    }
+  }
+  // All the digits of q, at least one.
+  template <class T>
+  void all(T q) {
+    while (q >= 100) {
+      pair(q % 100);
+      q /= 100;
+    }
+    if (q >= 10)
+      pair(q);
+    else
+      put(static_cast<char>('0' + q));
+  }
+  int size() const { return static_cast<int>(end - p); }
+
+  // Appends the text right-aligned in w columns, with place()'s rule:
+  // zerolead says it starts "0." after its sign, a zero that may go.
+  void finish(std::string& out, int w, bool zerolead) {
+    const int n = size();
+    if (n > w) {
+      if (n - 1 == w && zerolead) {
+        if (*p == '-') p[1] = '-';
+        out.append(p + 1, static_cast<std::size_t>(n - 1));
+      } else {
+        stars(out, w);
+      }
+      return;
+    }
+    // Blanks from a constant, then the text copied byte by byte: wider loads
+    // of bytes just stored one or two at a time would stall.
+    const std::size_t old = out.size();
+    if (w <= static_cast<int>(kBlanks.size()))
+      out.append(kBlanks.data(), static_cast<std::size_t>(w));
+    else
+      out.append(static_cast<std::size_t>(w), ' ');
+    char* dst = out.data() + old + w;
+    for (const char* s = end; s != p;) *--dst = *--s;
+  }
+};
+
+constexpr std::uint64_t kPow10u[] = {1ULL,
+                                     10ULL,
+                                     100ULL,
+                                     1000ULL,
+                                     10000ULL,
+                                     100000ULL,
+                                     1000000ULL,
+                                     10000000ULL,
+                                     100000000ULL,
+                                     1000000000ULL,
+                                     10000000000ULL,
+                                     100000000000ULL,
+                                     1000000000000ULL,
+                                     10000000000000ULL,
+                                     100000000000000ULL,
+                                     1000000000000000ULL,
+                                     10000000000000000ULL,
+                                     100000000000000000ULL,
+                                     1000000000000000000ULL,
+                                     10000000000000000000ULL};
+
+// |v| * 10^d rounded to an integer q, found exactly in integer arithmetic
+// from the binary value m * 2^e: the same result as the slow path (to_chars
+// after the tie step) whenever q fits in 64 bits. False when it does not;
+// v is finite, d >= 0.
+bool scaled(double v, int d, std::uint64_t& q) {
+  if (d > 19) return false;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  const int be = static_cast<int>((bits >> 52) & 0x7ff);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (be != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = be - 1075;
+  }
+  if (m == 0) {
+    q = 0;
+    return true;
+  }
+  // At most 24 significant bits (every float), the last of them a fraction,
+  // and up to 11 decimals: the product fits in 64 bits.
+  if ((m & 0x1fffffff) == 0 && e + 29 < 0 && d <= 11) {
+    const int s = -(e + 29);
+    const std::uint64_t p = (m >> 29) * kPow10u[d];  // below 2^61
+    if (s > 61) {
+      q = 0;  // below a half, and not zero: no tie
+      return true;
+    }
+    std::uint64_t n = p >> s;
+    const std::uint64_t rest = p & ((std::uint64_t{1} << s) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (s - 1);
+    n += rest > half ? 1 : 0;
+    if (rest == half && (tie(v, d) || (n & 1) != 0)) ++n;
+    q = n;
+    return true;
+  }
+  using u128 = unsigned __int128;
+  if (e >= 0) {
+    if (e > 11) return false;  // |v| >= 2^64
+    const u128 n = static_cast<u128>(m << e) * kPow10u[d];
+    if ((n >> 64) != 0) return false;
+    q = static_cast<std::uint64_t>(n);
+    return true;
+  }
+  const int s = -e;
+  const u128 p = static_cast<u128>(m) * kPow10u[d];  // below 2^117
+  if (s > 117) {
+    q = 0;  // below a half, and not zero: no tie
+    return true;
+  }
+  u128 n = p >> s;
+  const u128 rest = p - (n << s);
+  const u128 half = static_cast<u128>(1) << (s - 1);
+  // An exact tie goes away from zero where the slow path finds it (tie()),
+  // else to even as to_chars rounds it.
+  n += rest > half ? 1 : 0;
+  if (rest == half && (tie(v, d) || (n & 1) != 0)) ++n;
+  if ((n >> 64) != 0) return false;
+  q = static_cast<std::uint64_t>(n);
+  return true;
+}
+
 }  // namespace
 
 void integer(std::string& out, std::int64_t v, int w, int mindigits) {
-  char buf[48];
-  char* p = buf;
-  std::uint64_t mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  char digits[24];
-  auto r = std::to_chars(digits, digits + sizeof digits, mag);
-  int nd = static_cast<int>(r.ptr - digits);
-  if (v < 0) *p++ = '-';
-  for (int k = nd; k < mindigits && p < buf + 24; ++k) *p++ = '0';
-  for (int k = 0; k < nd; ++k) *p++ = digits[k];
-  std::string_view s(buf, static_cast<std::size_t>(p - buf));
-  if (w <= 0) {
-    out.append(s);
-  } else if (static_cast<int>(s.size()) > w) {
-    stars(out, w);
-  } else {
-    out.append(static_cast<std::size_t>(w) - s.size(), ' ');
-    out.append(s);
-  }
+  Back t;
+  const std::uint64_t mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  if (mag <= UINT32_MAX)
+    t.all(static_cast<std::uint32_t>(mag));
+  else
+    t.all(mag);
+  // Leading zeros: at most 24 characters with the sign.
+  const int neg = v < 0 ? 1 : 0;
+  int zeros = mindigits - t.size();
+  if (zeros > 24 - neg) zeros = 24 - neg;
+  for (; zeros > 0; --zeros) t.put('0');
+  if (neg) t.put('-');
+  t.finish(out, w <= 0 ? t.size() : w, false);
 }
 
 void fixed(std::string& out, double v, int w, int d) {
@@ -110,6 +270,27 @@ void fixed(std::string& out, double v, int w, int d) {
   }
   if (d < 0) d = 0;
   if (v == 0.0) v = 0.0;  // no sign for a negative zero
+  std::uint64_t q = 0;
+  if (scaled(v, d, q)) {
+    Back t;
+    bool zerolead;
+    if (d == 0) t.put('.');
+    if (q <= UINT32_MAX) {
+      auto q32 = static_cast<std::uint32_t>(q);
+      t.low(q32, d);
+      if (d > 0) t.put('.');
+      zerolead = q32 == 0;
+      t.all(q32);
+    } else {
+      t.low(q, d);
+      if (d > 0) t.put('.');
+      zerolead = q == 0;
+      t.all(q);
+    }
+    if (std::signbit(v)) t.put('-');
+    t.finish(out, w, zerolead);
+    return;
+  }
   if (tie(v, d)) v = awayfromtie(v);
   char buf[320];
   auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, d);

@@ -29,6 +29,12 @@ TEST(FixedWidth, Integers) {
       {5, 3, 2, " 05"},
       {-5, 4, 3, "-005"},
       {123, 2, 0, "**"},
+      {-9223372036854775807LL - 1, 0, 0, "-9223372036854775808"},
+      {-9223372036854775807LL - 1, 20, 0, "-9223372036854775808"},
+      {9223372036854775807LL, 18, 0, "******************"},
+      // Leading zeros stop at 24 characters with the sign.
+      {5, 0, 30, "0000000000000000000000005"},
+      {-5, 0, 30, "-000000000000000000000005"},
   };
   for (const auto& c : cases) EXPECT_EQ(fw::i(c.v, c.w, c.m), c.want) << c.v << " I" << c.w << "." << c.m;
 }
@@ -68,6 +74,27 @@ TEST(FixedWidth, FixedPoint) {
       {kNaN, 6, 2, "******"},
       {kInf, 6, 2, "******"},
       {-kInf, 4, 1, "****"},
+      // A negative value that rounds to zero keeps its sign.
+      {-std::numeric_limits<float>::denorm_min(), 6, 2, " -0.00"},
+      {-std::numeric_limits<double>::denorm_min(), 5, 2, "-0.00"},
+      {1e-310, 6, 3, " 0.000"},
+      {-0.04, 3, 1, "-.0"},
+      // With no decimals the optional zero is the whole integer part.
+      {0.3, 1, 0, "."},
+      {-0.3, 2, 0, "-."},
+      {0.5, 2, 0, "1."},
+      {9.5, 2, 0, "**"},
+      {4503599627370495.5, 20, 0, "   4503599627370496."},
+      // Ties whose scaled value a double cannot hold go to even.
+      {1125899906842624.25, 20, 1, "  1125899906842624.2"},
+      {1125899906842624.75, 20, 1, "  1125899906842624.8"},
+      // Not a tie: the double nearest to 2.675 lies below it.
+      {2.675, 5, 2, " 2.67"},
+      // At and beyond 64 bits of scaled digits, and many decimals.
+      {1e19, 21, 0, "10000000000000000000."},
+      {18446744073709551616.0, 22, 0, " 18446744073709551616."},
+      {123.456, 30, 19, "       123.4560000000000030695"},
+      {0.1, 25, 20, "   0.10000000000000000555"},
   };
   for (const auto& c : cases) EXPECT_EQ(fw::f(c.v, c.w, c.d), c.want) << c.v << " F" << c.w << "." << c.d;
 }
@@ -118,6 +145,10 @@ TEST(FixedWidth, AppendsWithoutTouchingWhatIsThere) {
   fw::integer(s, 3, 4);
   fw::fixed(s, 1.25, 6, 1);
   EXPECT_EQ(s, "a=   3   1.3");
+  // Fields wider than any number.
+  EXPECT_EQ(fw::i(7, 90), std::string(89, ' ') + "7");
+  EXPECT_EQ(fw::f(-1.5, 100, 2), std::string(95, ' ') + "-1.50");
+  EXPECT_EQ(fw::f(0.25, 81, 1), std::string(78, ' ') + "0.3");
 }
 
 }  // namespace
