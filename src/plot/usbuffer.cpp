@@ -6,7 +6,6 @@
 #include "console/conversion/fixedwidth.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
-#include "console/inoutlib/units.hpp"
 #include "plot/plotblocks.hpp"
 #include "plotdevice/device.hpp"
 
@@ -14,8 +13,8 @@ void buffer2(std::span<float> xbuf, std::span<float> ybuf, int nbuf, int& ncopy,
              std::span<const float> y, int nx, int& is) {
   if (nx < is || is < 1) {
     errorhead("buffer2", " 1.0", "12-11-2005");
-    units::write(iocom.isounit, " is = " + fw::i(is, 6) + " > nx =" + fw::i(nx, 6));
-    units::write(iocom.isounit, " attempt to read past array");
+    sayline("is = " + fw::i(is, 6) + " > nx =" + fw::i(nx, 6));
+    sayline("attempt to read past array");
     errortail00();
     ncopy = 0;
     return;
@@ -67,9 +66,9 @@ void uspolygon(std::span<const float> x, std::span<const float> y, int n) {
       x, y, n, [](int k) { depolygon(pltbuff1.xdevbuff, pltbuff1.ydevbuff, k); },
       [n] {
         warninghead("uspolygon", " 1.0", "12-11-2005");
-        units::write(iocom.isounit, " Polygone vertices =" + fw::i(n, 6));
-        units::write(iocom.isounit, " Plot buffer size  =" + fw::i(npltbuff, 6));
-        units::write(iocom.isounit, " ==> Decomposing in smaller polygons");
+        sayline("Polygone vertices =" + fw::i(n, 6));
+        sayline("Plot buffer size  =" + fw::i(npltbuff, 6));
+        sayline("==> Decomposing in smaller polygons");
         warningtail00();
       });
 }

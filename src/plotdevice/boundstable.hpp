@@ -1,7 +1,7 @@
 #pragma once
-// The bounds tables of the window listings: rows framed by '|', a label of
-// fixed width, then four cells of 5 columns (titles cut to 5, numbers in 4
-// digits and a blank).
+// The bounds tables of the window listings, as texts for sayline: rows framed
+// by '|', a label of fixed width, then four cells of 5 columns (titles cut to
+// 5, numbers in 4 digits and a blank).
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@
 namespace boundstable {
 
 inline std::string titles(int labelwidth) {
-  std::string s = " |";
+  std::string s = "|";
   fw::text(s, "Domain", labelwidth);
   for (std::string_view t : {"Top", "Bottom", "Left", "Right"}) {
     s += '|';
@@ -22,7 +22,7 @@ inline std::string titles(int labelwidth) {
 
 // top, bottom, left, right
 inline std::string row(std::string_view label, int labelwidth, const std::array<int, 4>& v) {
-  std::string s = " |";
+  std::string s = "|";
   fw::text(s, label, labelwidth);
   for (int x : v) {
     s += '|';

@@ -1,11 +1,12 @@
 #include <cstdlib>
 
 #include "console/conversion/fixedwidth.hpp"
+#include "console/conversion/numtext.hpp"
+#include "console/dialog/intermode.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
-#include "console/inoutlib/units.hpp"
 #include "plotdevice/device.hpp"
 #include "plotdevice/devicecolour.hpp"
 
@@ -29,14 +30,7 @@ void detext2(float x, float y, std::string_view text) {
     devicecolour::stroke(*c, plt2blk.textcolor);
     devicecolour::fill(*c, plt2blk.textcolor);
   }
-  std::string_view chars = text;
-  if (plt2blk.justif < 0) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-      chars = text.empty() ? text : text.substr(0, 1);
-    else
-      chars = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  }
+  std::string_view chars = plt2blk.justif < 0 ? textspan(text) : text;
   chars = chars.substr(0, std::min(chars.size(), maxtextchars));
 
   const long long k = std::llabs(static_cast<long long>(plt2blk.justif));
@@ -68,19 +62,18 @@ void stextfont(int& ifont, int inter) {
     ifont = 1;
     if (inter == 5) {
       submenuhead(name, version, date);
-      units::write(iocom.isounit, " INITIALISING TEXT FONT TO: 1 =  Geneva");
+      sayline("INITIALISING TEXT FONT TO: 1 =  Geneva");
     }
   }
   endpath();
-  if (inter == 0 || inter == 2 || inter == 4) {
-    const int o = iocom.isounit;
-    const std::string rule = " " + std::string(43, '-');
+  if (setterdialog(inter)) {
+    const std::string rule(43, '-');
     submenuhead(name, version, date);
-    units::write(o, rule);
-    units::write(o, " SETTING TEXT FONT                          ");
-    units::write(o, rule);
-    units::write(o, " present value.............. " + fw::i(ifont, 6));
-    units::write(o, " Geneva.....................1");
+    sayline(rule);
+    sayline("SETTING TEXT FONT                          ");
+    sayline(rule);
+    sayline("present value.............. " + fw::i(ifont, 6));
+    sayline("Geneva.....................1");
     menutail();
     int ierr = 0;
     inintegvindef(ifont, "your choice", ifont, 1, 15, ierr);
@@ -88,10 +81,10 @@ void stextfont(int& ifont, int inter) {
   if (inter < 0 || inter > 5 || ifont < 1 || ifont > 15) {
     warninghead(name, version, date);
     if (ifont < 1 || ifont > 15)
-      units::write(iocom.isounit, " font number =" + fw::i(ifont, 6));
+      sayline("font number =" + fw::i(ifont, 6));
     else
-      units::write(iocom.isounit, " inter =" + fw::i(inter, 6));
-    units::write(iocom.isounit, " ===> NO ACTION");
+      sayline("inter =" + fw::i(inter, 6));
+    sayline("===> NO ACTION");
     warningtail00();
     return;
   }

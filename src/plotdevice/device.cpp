@@ -5,7 +5,6 @@
 #include "console/conversion/fixedwidth.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
-#include "console/inoutlib/units.hpp"
 #include "plotdevice/devicecolour.hpp"
 
 void devicereset() {
@@ -52,8 +51,8 @@ int buildpath(canvas::Context& c, std::span<const float> x, std::span<const floa
 
 void deplotwarning(std::string_view line1, std::string_view line2) {
   warninghead("deplot.qz", " 1.0", "12-11-2005");
-  units::write(iocom.isounit, line1);
-  units::write(iocom.isounit, line2);
+  sayline(line1);
+  sayline(line2);
   warningtail00();
 }
 
@@ -97,7 +96,7 @@ void deplot(float x, float y, int ipen) {
   canvas::Context* c = view.cgctx;
   if (!c) return;
   if (ipen != 0 && ipen != 1) {
-    deplotwarning(" deplot called with ipen =" + fw::i(ipen, 6), " => NO ACTION");
+    deplotwarning("deplot called with ipen =" + fw::i(ipen, 6), "=> NO ACTION");
     return;
   }
   if (view.pathopen == 1) {
@@ -110,7 +109,7 @@ void deplot(float x, float y, int ipen) {
     return;
   }
   if (ipen == 1) {
-    deplotwarning(" Path begins with Draw instead of Move", " => Start new path at current point");
+    deplotwarning("Path begins with Draw instead of Move", "=> Start new path at current point");
     startpath(*c, x, y);
     c->lineto(x, y);
     return;

@@ -89,11 +89,6 @@ std::string windowname(int code) {
   }
 }
 
-std::string padded(std::string s) {
-  s.resize(namelen, ' ');
-  return s;
-}
-
 int itrunc(float v) {
   return safeint::trunc(v).value_or(0);
 }
@@ -131,8 +126,7 @@ std::array<int, 4> windowrect(const canvas::Rect& screen, int pagesetup) {
 }
 
 void intplinit(const std::string& /*plotname*/, int itype) {
-  const int o = iocom.isounit;
-  const std::string rule = " " + std::string(43, '-');
+  const std::string rule(43, '-');
   int ierr = 0;
 
   // 1. The settings file.
@@ -142,49 +136,49 @@ void intplinit(const std::string& /*plotname*/, int itype) {
 
   // 2. Listing.
   submenuhead("intplinit", " 6.0", "19-03-2009");
-  units::write(o, "              Default Settings:");
-  units::write(o, rule);
-  units::write(o, " Page setup = " + padded(setupname(s.pagesetup)));
-  units::write(o, s.alias == 1 ? " Aliasing on" : " Aliasing off");
-  units::write(o, rule);
+  sayline("             Default Settings:");
+  sayline(rule);
+  sayline("Page setup = " + textfit(setupname(s.pagesetup), namelen));
+  sayline(s.alias == 1 ? "Aliasing on" : "Aliasing off");
+  sayline(rule);
 
   // 3. Keeping or changing.
   bool keep = true;
   inlogicdef(keep, "Use default settings", true, ierr);
   if (!keep) {
-    units::write(o, rule);
-    units::write(o, "        Updating Default Settings:");
-    units::write(o, "          N.B. 100% scale is for");
-    units::write(o, "           90 dpi or 0.28 pitch");
-    units::write(o, rule);
-    units::write(o, " Page set up .................Command");
-    units::write(o, " Fit  Portrait  A4 + Full screen...0");
-    units::write(o, " Fit  Portrait  A4 ................1");
-    units::write(o, " Fit  Landscape A4.................2");
-    units::write(o, " 100% Portrait  A4.................3");
-    units::write(o, " 100% Landscape A4.................4");
-    units::write(o, rule);
+    sayline(rule);
+    sayline("       Updating Default Settings:");
+    sayline("         N.B. 100% scale is for");
+    sayline("          90 dpi or 0.28 pitch");
+    sayline(rule);
+    sayline("Page set up .................Command");
+    sayline("Fit  Portrait  A4 + Full screen...0");
+    sayline("Fit  Portrait  A4 ................1");
+    sayline("Fit  Landscape A4.................2");
+    sayline("100% Portrait  A4.................3");
+    sayline("100% Landscape A4.................4");
+    sayline(rule);
     inintegvindef(s.pagesetup, "page setup command", s.pagesetup, 0, 4, ierr);
-    units::write(o, rule);
-    units::write(o, " Aliasing set up .............Command");
-    units::write(o, " Off ..............................0");
-    units::write(o, " On ...............................1");
-    units::write(o, rule);
+    sayline(rule);
+    sayline("Aliasing set up .............Command");
+    sayline("Off ..............................0");
+    sayline("On ...............................1");
+    sayline(rule);
     inintegvindef(s.alias, "aliasing set up", s.alias, 0, 1, ierr);
     rewrite = true;
   }
 
   // 4. Rewriting.
   if (rewrite) {
-    units::write(o, rule);
-    units::write(o, " cgdev1_ini_u.txt updated or created");
-    units::write(o, rule);
+    sayline(rule);
+    sayline("cgdev1_ini_u.txt updated or created");
+    sayline(rule);
     // A working folder that cannot take the file costs the saved settings,
     // not the run.
     if (!writesettings(s)) {
       warninghead("intplinit", " 6.0", "19-03-2009");
-      units::write(o, " COULD NOT WRITE cgdev1_ini_u.txt");
-      units::write(o, " ===> SETTINGS KEPT FOR THIS RUN ONLY");
+      sayline("COULD NOT WRITE cgdev1_ini_u.txt");
+      sayline("===> SETTINGS KEPT FOR THIS RUN ONLY");
       warningtail00();
     }
   }
@@ -195,15 +189,15 @@ void intplinit(const std::string& /*plotname*/, int itype) {
   windevsize.pixpercm100 = 35.43307f;
   windevsize.ipagesetup = s.pagesetup;
   const auto& r = windevsize.winrect;
-  std::string name = padded(windowname(s.pagesetup));
+  std::string name = textfit(windowname(s.pagesetup), namelen);
 
   // 6. Opening.
-  units::write(o, rule);
-  units::write(o, " OPENING QUARTZ WINDOW");
+  sayline(rule);
+  sayline("OPENING QUARTZ WINDOW");
   if (itype % 2 == 0) {
     const std::string def = name;
     inchardef(name, "plot window name", def, ierr);
-    name = padded(name);
+    name = textfit(name, namelen);
   }
   if (view.winref) {
     view.winref->discard();
@@ -216,14 +210,12 @@ void intplinit(const std::string& /*plotname*/, int itype) {
   view.winport = win;
 
   // 7. Bounds listing.
-  const std::string rule51 = " " + std::string(51, '-');
-  const std::string between = " |" + std::string(49, '-') + "|";
-  units::write(o, rule51);
-  std::string head = " |Bounds in pixels:";
-  head.resize(51, ' ');
-  units::write(o, head + "|");
-  units::write(o, between);
-  units::write(o, boundstable::titles(namelen));
+  const std::string rule51(51, '-');
+  const std::string between = "|" + std::string(49, '-') + "|";
+  sayline(rule51);
+  sayline(textfit("|Bounds in pixels:", 50) + "|");
+  sayline(between);
+  sayline(boundstable::titles(namelen));
   const std::pair<const char*, std::array<int, 4>> rows[] = {
       {"Full screen", tblr(screen)},
       {"Requested Window content", tblr(want)},
@@ -233,14 +225,14 @@ void intplinit(const std::string& /*plotname*/, int itype) {
       {"Obtained Window Title Bar", tblr(win->bounds(canvas::Region::titlebar))},
   };
   for (const auto& [label, v] : rows) {
-    units::write(o, between);
-    units::write(o, boundstable::row(label, namelen, v));
+    sayline(between);
+    sayline(boundstable::row(label, namelen, v));
   }
-  units::write(o, rule51);
-  units::write(o, " Obtained Window Content: Collapsed => 0 ?    ");
-  units::write(o, " Obtained Window Port   : Collapsed => not 0 ?");
-  units::write(o, rule);
-  units::write(o, " Starting QZ context");
+  sayline(rule51);
+  sayline("Obtained Window Content: Collapsed => 0 ?    ");
+  sayline("Obtained Window Port   : Collapsed => not 0 ?");
+  sayline(rule);
+  sayline("Starting QZ context");
   menutail();
 
   // 8. Drawing context.
