@@ -4,18 +4,18 @@
 #include <string_view>
 
 #include "console/conversion/fixedwidth.hpp"
+#include "console/conversion/numtext.hpp"
+#include "console/dialog/intermode.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
+#include "console/inoutlib/iocom.hpp"
 #include "plot/plotblocks.hpp"
-#include "plot/plotlines.hpp"
 #include "plotdevice/device.hpp"
 
-using plotlines::dialogmode;
-using plotlines::hyphens;
-using plotlines::put;
-
 namespace {
+
+const std::string hyphens(43, '-');
 
 bool storemode(int inter) {
   return inter >= 0 && inter <= 5;
@@ -23,8 +23,8 @@ bool storemode(int inter) {
 
 void noaction(std::string_view name, int inter) {
   warninghead(name, " 1.0", "16-03-2009");
-  put("inter = " + fw::i(inter, 6));
-  put("===> NO ACTION");
+  sayline("inter = " + fw::i(inter, 6));
+  sayline("===> NO ACTION");
   warningtail00();
 }
 
@@ -45,12 +45,12 @@ void slinewidth(float& width, int inter) {
   if (inter == 0 || inter == 1) {
     if (!(width > wmin) || width > wmax) {
       warninghead("slinewidth", " 3.0", "17-03-2009");
-      put("LINE THICKNESS OUT OF RANGE:");
-      put(" line thickness (cm) = " + f83(width));
-      put(" min = " + f83(wmin));
-      put(" max = " + f83(wmax));
+      sayline("LINE THICKNESS OUT OF RANGE:");
+      sayline(" line thickness (cm) = " + f83(width));
+      sayline(" min = " + f83(wmin));
+      sayline(" max = " + f83(wmax));
       width = wdef;
-      put("==> RESET line thickness = " + f83(width));
+      sayline("==> RESET line thickness = " + f83(width));
       warningtail00();
     }
   } else if (inter == 2 || inter == 3) {
@@ -59,15 +59,15 @@ void slinewidth(float& width, int inter) {
     width = wdef;
     if (inter == 5) {
       submenuhead("slinewidth", " 3.0", "17-03-2009");
-      put("INITIALISING LINE THICKNESS TO: " + f83(width) + " cm");
+      sayline("INITIALISING LINE THICKNESS TO: " + f83(width) + " cm");
     }
   }
-  if (dialogmode(inter)) {
+  if (setterdialog(inter)) {
     submenuhead("slinewidth", " 3.0", "17-03-2009");
-    put(hyphens);
-    put("          LINE THICKNESS");
-    put(hyphens);
-    put("present value in cm .......  " + f83(width));
+    sayline(hyphens);
+    sayline("          LINE THICKNESS");
+    sayline(hyphens);
+    sayline("present value in cm .......  " + f83(width));
     menutail();
     int ierr = 0;
     inrealvindef(width, "line thickness in cm", width, wmin, wmax, ierr);
@@ -92,32 +92,32 @@ void sfillstyle(int& istyle, int inter) {
     istyle = 1;
     if (inter == 5) {
       submenuhead("sfillstyle", " 2.0", "17-03-2009");
-      put("INITIALISING FILL STYLE TO: filled");
+      sayline("INITIALISING FILL STYLE TO: filled");
     }
   } else if (istyle > 1) {
     warninghead("sfillstyle", " 2.0", "17-03-2009");
-    put("trying to set style nb = " + fw::i(istyle, 6));
-    put("max style nb = " + fw::i(1, 6));
+    sayline("trying to set style nb = " + fw::i(istyle, 6));
+    sayline("max style nb = " + fw::i(1, 6));
     istyle %= 2;
-    put("===> RESET style nb = " + fw::i(istyle, 6));
+    sayline("===> RESET style nb = " + fw::i(istyle, 6));
     warningtail00();
   } else if (istyle < 0) {
     warninghead("sfillstyle", " 2.0", "17-03-2009");
-    put("trying to set nb of style  = " + fw::i(istyle, 6));
-    put("min style nb = 0");
+    sayline("trying to set nb of style  = " + fw::i(istyle, 6));
+    sayline("min style nb = 0");
     istyle = 1;
-    put("===> RESET style nb = " + fw::i(istyle, 6));
+    sayline("===> RESET style nb = " + fw::i(istyle, 6));
     warningtail00();
   }
-  if (dialogmode(inter)) {
+  if (setterdialog(inter)) {
     submenuhead("sfillstyle", " 2.0", "17-03-2009");
-    put(hyphens);
-    put("     POLYGON FILL STYLES");
-    put(hyphens);
-    put("currently stored   : " + fw::i(plt2blk.fillstyle, 6));
-    put("suggested new value: " + fw::i(istyle, 6));
-    put("hollow ....................0");
-    put("filled ....................1");
+    sayline(hyphens);
+    sayline("     POLYGON FILL STYLES");
+    sayline(hyphens);
+    sayline("currently stored   : " + fw::i(plt2blk.fillstyle, 6));
+    sayline("suggested new value: " + fw::i(istyle, 6));
+    sayline("hollow ....................0");
+    sayline("filled ....................1");
     menutail();
     int ierr = 0;
     inintegvindef(istyle, "your choice", istyle, 0, 1, ierr);
@@ -134,12 +134,12 @@ void stextsize(float& height, int inter) {
   if (inter == 0 || inter == 1) {
     if (!(height > hmin) || height > hmax) {
       warninghead("stextsize", " 4.0", "18-03-2009");
-      put("TEXT SIZE OUT OF RANGE:");
-      put(" txtheight = " + f62(height));
-      put(" min = " + f62(hmin));
-      put(" max = " + f62(hmax));
+      sayline("TEXT SIZE OUT OF RANGE:");
+      sayline(" txtheight = " + f62(height));
+      sayline(" min = " + f62(hmin));
+      sayline(" max = " + f62(hmax));
       height = hdef;
-      put("==> RESET txtheight = " + f62(height));
+      sayline("==> RESET txtheight = " + f62(height));
       warningtail00();
     }
   } else if (inter == 2 || inter == 3) {
@@ -148,15 +148,15 @@ void stextsize(float& height, int inter) {
     height = hdef;
     if (inter == 5) {
       submenuhead("stextsize", " 4.0", "18-03-2009");
-      put("INITIALISING TEXT SIZE TO: " + f62(height) + " cm");
+      sayline("INITIALISING TEXT SIZE TO: " + f62(height) + " cm");
     }
   }
-  if (dialogmode(inter)) {
+  if (setterdialog(inter)) {
     submenuhead("stextsize", " 4.0", "18-03-2009");
-    put(hyphens);
-    put("                TEXT SIZE");
-    put(hyphens);
-    put("present value in cm ..........  " + f62(height));
+    sayline(hyphens);
+    sayline("                TEXT SIZE");
+    sayline(hyphens);
+    sayline("present value in cm ..........  " + f62(height));
     menutail();
     int ierr = 0;
     inrealvindef(height, "text height in cm", height, hmin, hmax, ierr);
@@ -170,10 +170,10 @@ void stextsize(float& height, int inter) {
     intstextsize(height);
   } else {
     warninghead("stextsize", " 4.0", "18-03-2009");
-    put("inter = " + fw::i(inter, 6));
-    put("Attempting to set textsize with");
-    put("a closed plot file");
-    put("===> Value stored but no further call to lib");
+    sayline("inter = " + fw::i(inter, 6));
+    sayline("Attempting to set textsize with");
+    sayline("a closed plot file");
+    sayline("===> Value stored but no further call to lib");
     warningtail00();
   }
 }
@@ -185,16 +185,16 @@ void stextangle(float& angle, int inter) {
     angle = 0;
     if (inter == 5) {
       submenuhead("stextangle", " 2.0", "18-03-2009");
-      put("INITIALISING TEXT ANGLE TO: 0.0");
+      sayline("INITIALISING TEXT ANGLE TO: 0.0");
     }
   }
-  if (dialogmode(inter)) {
+  if (setterdialog(inter)) {
     submenuhead("stextangle", " 2.0", "18-03-2009");
-    put(hyphens);
-    put("         TEXT ANGLE (degrees)");
-    put(hyphens);
-    put("currently stored   : " + f83(plt2blk.txtangle));
-    put("suggested new value: " + f83(angle));
+    sayline(hyphens);
+    sayline("         TEXT ANGLE (degrees)");
+    sayline(hyphens);
+    sayline("currently stored   : " + f83(plt2blk.txtangle));
+    sayline("suggested new value: " + f83(angle));
     menutail();
     int ierr = 0;
     inrealdef(angle, "text angle in degrees", angle, ierr);
@@ -213,18 +213,18 @@ void stextalign(int& just, int inter) {
     just = -1;
     if (inter == 5) {
       submenuhead("stextalign", " 3.0", "18-03-2009");
-      put("INITIALISING TEXT ALIGNMENT TO: -1");
-      put("=====> left-bottom trimmed");
+      sayline("INITIALISING TEXT ALIGNMENT TO: -1");
+      sayline("=====> left-bottom trimmed");
     }
   } else if (just < -11 || just > 11) {
     warninghead("stextalign", " 3.0", "18-03-2009");
-    put("trying to set justif = " + fw::i(just, 6));
-    put("justif must be in [-11,11]");
+    sayline("trying to set justif = " + fw::i(just, 6));
+    sayline("justif must be in [-11,11]");
     just = -1;
-    put("===> RESET justif = " + fw::i(just, 6));
+    sayline("===> RESET justif = " + fw::i(just, 6));
     warningtail00();
   }
-  if (dialogmode(inter)) {
+  if (setterdialog(inter)) {
     static const char* const help[] = {" |just| indicates where the x,y point",
                                        "      is relative to the textstring",
                                        " if just < 0 leading and trailing blanks",
@@ -237,17 +237,13 @@ void stextalign(int& just, int inter) {
                                        "   1               2               3",
                                        ""};
     submenuhead("stextalign", " 3.0", "18-03-2009");
-    put(hyphens);
-    put("          SETTING TEXT ALIGNMENT");
-    put(hyphens);
-    for (const char* h : help) {
-      std::string padded(h);
-      padded.resize(43, ' ');
-      put(padded);
-    }
-    put(hyphens);
-    put("currently stored   : " + fw::i(plt2blk.justif, 6));
-    put("suggested new value: " + fw::i(just, 6));
+    sayline(hyphens);
+    sayline("          SETTING TEXT ALIGNMENT");
+    sayline(hyphens);
+    for (const char* h : help) sayline(textfit(h, 43));
+    sayline(hyphens);
+    sayline("currently stored   : " + fw::i(plt2blk.justif, 6));
+    sayline("suggested new value: " + fw::i(just, 6));
     menutail();
     int ierr = 0;
     inintegvindef(just, "value of just", just, -11, 11, ierr);
@@ -259,9 +255,9 @@ void stextalign(int& just, int inter) {
   // The device has no anchor for the middle rows 4 and 8, nor for 0.
   if (just == 0 || just == -4 || just == -8 || just == 4 || just == 8) {
     warninghead("stextalign", " 3.0", "18-03-2009");
-    put("just = " + fw::i(just, 6));
+    sayline("just = " + fw::i(just, 6));
     just = just > 0 ? 1 : -1;
-    put("===> RESET just = " + fw::i(just, 6));
+    sayline("===> RESET just = " + fw::i(just, 6));
     warningtail00();
   }
   plt2blk.justif = just;
@@ -284,34 +280,34 @@ void scolorindex(const colorsetter& c, int& icolor, int inter) {
     icolor = c.def;
     if (inter == 5) {
       submenuhead(c.name, " 2.0", "19-03-2009");
-      put(std::string(c.note) + " " + pltcharblk.colornam[icolor]);
+      sayline(std::string(c.note) + " " + pltcharblk.colornam[icolor]);
     }
   }
   if (icolor > plt2blk.ncolor) {
     warninghead(c.name, " 2.0", "19-03-2009");
-    put("trying to set color nb = " + fw::i(icolor, 6));
-    put("when max color nb      = " + fw::i(plt2blk.ncolor, 6));
+    sayline("trying to set color nb = " + fw::i(icolor, 6));
+    sayline("when max color nb      = " + fw::i(plt2blk.ncolor, 6));
     icolor %= plt2blk.ncolor + 1;
     if (icolor == 0) icolor = 1;
-    put("===> RESET color nb    = " + fw::i(icolor, 6));
+    sayline("===> RESET color nb    = " + fw::i(icolor, 6));
     warningtail00();
   } else if (icolor < 0) {
     warninghead(c.name, " 2.0", "19-03-2009");
-    put("trying to set color nb = " + fw::i(icolor, 6));
-    put("when min color nb      = 0");
+    sayline("trying to set color nb = " + fw::i(icolor, 6));
+    sayline("when min color nb      = 0");
     icolor = 1;
-    put("===> RESET color nb    = " + fw::i(icolor, 6));
+    sayline("===> RESET color nb    = " + fw::i(icolor, 6));
     warningtail00();
   }
-  if (dialogmode(inter)) {
+  if (setterdialog(inter)) {
     submenuhead(c.name, " 2.0", "19-03-2009");
-    put(hyphens);
-    put(c.title);
-    put(hyphens);
-    put("current value: " + fw::i(plt2blk.*c.field, 6));
-    put("new     value: " + fw::i(icolor, 6));
+    sayline(hyphens);
+    sayline(c.title);
+    sayline(hyphens);
+    sayline("current value: " + fw::i(plt2blk.*c.field, 6));
+    sayline("new     value: " + fw::i(icolor, 6));
     for (int k = 0; k <= plt2blk.ncolor && k <= maxcolorindex; ++k)
-      put(pltcharblk.colornam[k] + "................." + fw::i(k, 3));
+      sayline(pltcharblk.colornam[k] + "................." + fw::i(k, 3));
     menutail();
     int ierr = 0;
     inintegvindef(icolor, "your choice", icolor, 0, plt2blk.ncolor, ierr);

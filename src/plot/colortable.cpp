@@ -8,18 +8,19 @@
 #include "console/conversion/fixedwidth.hpp"
 #include "console/conversion/freeform.hpp"
 #include "console/conversion/numtext.hpp"
+#include "console/dialog/intermode.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
+#include "console/inoutlib/iocom.hpp"
+#include "console/inoutlib/units.hpp"
 #include "console/system/opef2.hpp"
 #include "plot/attributes.hpp"
 #include "plot/plotblocks.hpp"
-#include "plot/plotlines.hpp"
-
-using plotlines::hyphens;
-using plotlines::put;
 
 namespace {
+
+const std::string hyphens(43, '-');
 
 constexpr int colorfileunit = 20;
 constexpr size_t colorfilenamelen = 25;
@@ -49,17 +50,11 @@ constexpr std::array<defaultcolor, maxcolorindex + 1> defaulttable{{
     {"Grey70", 30, 30, 30},
 }};
 
-std::string fixlen(std::string_view s, size_t len) {
-  std::string t(s.substr(0, len));
-  t.resize(len, ' ');
-  return t;
-}
-
 void storeentry(int i, std::string_view name, float r, float g, float b) {
   plt2blk.red[i] = r;
   plt2blk.green[i] = g;
   plt2blk.blue[i] = b;
-  pltcharblk.colornam[i] = fixlen(name, pltcharblk_t::colornamlen);
+  pltcharblk.colornam[i] = textfit(name, pltcharblk_t::colornamlen);
 }
 
 std::string pct(float v) {
@@ -77,22 +72,22 @@ std::string rgbrow(std::string_view label, float r, float g, float b) {
 }
 
 void colorlisting() {
-  put("|index|      name| " + std::string("  red%") + " | green% |  blue% |");
+  sayline("|index|      name| " + std::string("  red%") + " | green% |  blue% |");
   for (int i = 0; i <= plt2blk.ncolor && i <= maxcolorindex; ++i) {
     std::string s = "| " + fw::i(i, 3) + " |  " + pltcharblk.colornam[i] + "|";
     for (float v : {plt2blk.red[i], plt2blk.green[i], plt2blk.blue[i]}) s += ' ' + pct(v) + " |";
-    put(s);
+    sayline(s);
   }
 }
 
 void closednotice(const std::string& fname) {
-  put("Input file " + std::string(textpart(fname)) + " is closed");
+  sayline("Input file " + std::string(textpart(fname)) + " is closed");
 }
 
 void readfailure(freeform::Got got, int line, const std::string& fname) {
   errorhead(tablename, " 3.0", "20-03-2009");
-  if (got == freeform::Got::end) put("END OF FILE REACHED UNEXPECTEDLY");
-  put("WHILE READING LINE NUMBER " + fw::i(line, 4));
+  if (got == freeform::Got::end) sayline("END OF FILE REACHED UNEXPECTEDLY");
+  sayline("WHILE READING LINE NUMBER " + fw::i(line, 4));
   units::close(colorfileunit);
   closednotice(fname);
   errortail00();
@@ -125,14 +120,14 @@ void readcolorfile() {
       readfailure(got, line, fname);
       return;
     }
-    name = fixlen(name, colorrecordnamelen);
+    name = textfit(name, colorrecordnamelen);
     scolorrgb(icolor, name, r, g, b, 1);
   }
   units::close(colorfileunit);
   submenuhead(tablename, " 3.0", "20-03-2009");
   closednotice(fname);
-  put("Could read up to: " + fw::i(maxcolorindex, 4) + " DATA");
-  put("Actually read   : " + fw::i(plt2blk.ncolor, 4) + " DATA");
+  sayline("Could read up to: " + fw::i(maxcolorindex, 4) + " DATA");
+  sayline("Actually read   : " + fw::i(plt2blk.ncolor, 4) + " DATA");
   menutail();
 }
 
@@ -146,33 +141,33 @@ void scolornb(int& nb, int inter) {
     plt2blk.ncolor = 4;
     plt2blk.icolorplot = 1;
     submenuhead(nbname, " 2.0", "20-03-2009");
-    put("INITIALIZING NUMBER OF COLORS TO: " + fw::i(nb, 3));
+    sayline("INITIALIZING NUMBER OF COLORS TO: " + fw::i(nb, 3));
   } else if (nb > maxcolorindex) {
     warninghead(nbname, " 2.0", "20-03-2009");
-    put("trying to set nb of color  = " + fw::i(nb, 3));
-    put("max nb of color  = " + fw::i(maxcolorindex, 3));
+    sayline("trying to set nb of color  = " + fw::i(nb, 3));
+    sayline("max nb of color  = " + fw::i(maxcolorindex, 3));
     nb = maxcolorindex;
-    put("===> RESET nb of color = " + fw::i(nb, 3));
+    sayline("===> RESET nb of color = " + fw::i(nb, 3));
     warningtail00();
   } else if (nb < 1) {
     warninghead(nbname, " 2.0", "20-03-2009");
-    put("trying to set nb of color  = " + fw::i(nb, 3));
-    put("min nb of color  = 1");
+    sayline("trying to set nb of color  = " + fw::i(nb, 3));
+    sayline("min nb of color  = 1");
     nb = 1;
-    put("===> RESET nb of color = " + fw::i(nb, 3));
+    sayline("===> RESET nb of color = " + fw::i(nb, 3));
     warningtail00();
   }
-  if (inter % 2 == 0) {
+  if (showsdialog(inter)) {
     for (;;) {
       submenuhead(nbname, " 2.0", "20-03-2009");
-      put("SETTING THE NUMBER OF COLORS:");
-      put(hyphens);
-      put("max nb of colors ................ " + fw::i(maxcolorindex, 3));
-      put("current nb of colors ............ " + fw::i(plt2blk.ncolor, 3));
-      put("new nb of colors to apply .....10 " + fw::i(nb, 3));
-      put(hyphens);
-      put("CANCEL AND EXIT ...............98");
-      put("UPDATE AND EXIT ...............99");
+      sayline("SETTING THE NUMBER OF COLORS:");
+      sayline(hyphens);
+      sayline("max nb of colors ................ " + fw::i(maxcolorindex, 3));
+      sayline("current nb of colors ............ " + fw::i(plt2blk.ncolor, 3));
+      sayline("new nb of colors to apply .....10 " + fw::i(nb, 3));
+      sayline(hyphens);
+      sayline("CANCEL AND EXIT ...............98");
+      sayline("UPDATE AND EXIT ...............99");
       menutail();
       int choice = 99, ierr = 0;
       inintegdef(choice, "your choice", 99, ierr);
@@ -182,19 +177,19 @@ void scolornb(int& nb, int inter) {
     }
   }
   plt2blk.icolorplot = nb == 1 ? 0 : 1;
-  if (inter % 2 == 0 || inter == 5)
-    put("NB of colors = " + fw::i(nb, 3) +
-        (plt2blk.icolorplot == 0 ? " ==> Black & White plot" : " ==> Color plot"));
+  if (showsdialog(inter) || inter == 5)
+    sayline("NB of colors = " + fw::i(nb, 3) +
+            (plt2blk.icolorplot == 0 ? " ==> Black & White plot" : " ==> Color plot"));
   int previous = plt2blk.ncolor;
   plt2blk.ncolor = nb;
   if (nb < previous) {
-    put("The nb of colors has been reduced");
-    put("==> checking current set up versus new max");
+    sayline("The nb of colors has been reduced");
+    sayline("==> checking current set up versus new max");
     int ic = 0;
     slinecolor(ic, 3);
     sfillcolor(ic, 3);
     stextcolor(ic, 3);
-    put("==> checking done");
+    sayline("==> checking done");
   }
 }
 
@@ -202,7 +197,7 @@ void scolorrgb(int& icolor, std::string& colname, float& rperc, float& gperc, fl
   const size_t namelen = colname.size();
   if (inter == 4 || inter == 5) {
     submenuhead(rgbname, " 2.0", "20-03-2009");
-    put("INITIALIZING RGB: 4 COLORS + BKG");
+    sayline("INITIALIZING RGB: 4 COLORS + BKG");
     storeentry(0, "White-bkg", 100, 100, 100);
     if (plt2blk.ncolor >= 1) storeentry(1, "Black", 0, 0, 0);
     if (plt2blk.ncolor >= 4) {
@@ -216,17 +211,17 @@ void scolorrgb(int& icolor, std::string& colname, float& rperc, float& gperc, fl
   if (!(inter == 4 || inter == 5) || icolor < 0 || icolor > maxcolorindex) {
     if (icolor > plt2blk.ncolor) {
       warninghead(rgbname, " 2.0", "20-03-2009");
-      put("trying to set color nb = " + fw::i(icolor, 3));
-      put("when nb of color  = " + fw::i(plt2blk.ncolor, 3));
+      sayline("trying to set color nb = " + fw::i(icolor, 3));
+      sayline("when nb of color  = " + fw::i(plt2blk.ncolor, 3));
       icolor %= plt2blk.ncolor + 1;
-      put("===> RESET nb of color = " + fw::i(icolor, 3));
+      sayline("===> RESET nb of color = " + fw::i(icolor, 3));
       warningtail00();
     } else if (icolor < 0) {
       warninghead(rgbname, " 2.0", "20-03-2009");
-      put("trying to set nb of color  = " + fw::i(icolor, 3));
-      put("min nb of color  = 0");
+      sayline("trying to set nb of color  = " + fw::i(icolor, 3));
+      sayline("min nb of color  = 0");
       icolor = 1;
-      put("===> RESET nb of color = " + fw::i(icolor, 3));
+      sayline("===> RESET nb of color = " + fw::i(icolor, 3));
       warningtail00();
     }
   }
@@ -234,31 +229,31 @@ void scolorrgb(int& icolor, std::string& colname, float& rperc, float& gperc, fl
     rperc = plt2blk.red[icolor];
     gperc = plt2blk.green[icolor];
     bperc = plt2blk.blue[icolor];
-    colname = fixlen(pltcharblk.colornam[icolor], namelen);
+    colname = textfit(pltcharblk.colornam[icolor], namelen);
   } else {
     int ierr = 0;
     crevin2("red (%)", rperc, 0, 100, rgbname, 0, ierr);
     crevin2("green (%)", gperc, 0, 100, rgbname, 0, ierr);
     crevin2("blue (%)", bperc, 0, 100, rgbname, 0, ierr);
   }
-  if (inter % 2 == 0) {
+  if (showsdialog(inter)) {
     for (;;) {
       submenuhead(rgbname, " 2.0", "20-03-2009");
-      put("SETTING RGB COLORS:");
-      put(hyphens);
-      put("max nb of colors ................ " + fw::i(maxcolorindex, 3));
-      put("current nb of colors ............ " + fw::i(plt2blk.ncolor, 3));
-      put("color index ...................10 " + fw::i(icolor, 3));
-      put("current color name .............. " + pltcharblk.colornam[icolor]);
-      put("new    color  name ............20 " + colname);
-      put(hyphens);
-      put("       |   red% | green% |  blue% |");
-      put(rgbrow("current", plt2blk.red[icolor], plt2blk.green[icolor], plt2blk.blue[icolor]));
-      put(rgbrow("new", rperc, gperc, bperc));
-      put(hyphens);
-      put("modify rgb setting ............30");
-      put("CANCEL AND EXIT ...............98");
-      put("UPDATE AND EXIT ...............99");
+      sayline("SETTING RGB COLORS:");
+      sayline(hyphens);
+      sayline("max nb of colors ................ " + fw::i(maxcolorindex, 3));
+      sayline("current nb of colors ............ " + fw::i(plt2blk.ncolor, 3));
+      sayline("color index ...................10 " + fw::i(icolor, 3));
+      sayline("current color name .............. " + pltcharblk.colornam[icolor]);
+      sayline("new    color  name ............20 " + colname);
+      sayline(hyphens);
+      sayline("       |   red% | green% |  blue% |");
+      sayline(rgbrow("current", plt2blk.red[icolor], plt2blk.green[icolor], plt2blk.blue[icolor]));
+      sayline(rgbrow("new", rperc, gperc, bperc));
+      sayline(hyphens);
+      sayline("modify rgb setting ............30");
+      sayline("CANCEL AND EXIT ...............98");
+      sayline("UPDATE AND EXIT ...............99");
       menutail();
       int choice = 99, ierr = 0;
       inintegdef(choice, "your choice", 99, ierr);
@@ -267,7 +262,7 @@ void scolorrgb(int& icolor, std::string& colname, float& rperc, float& gperc, fl
       } else if (choice == 20) {
         std::string def = colname;
         inchardef(colname, "new color name", def, ierr);
-        colname = fixlen(colname, namelen);
+        colname = textfit(colname, namelen);
       } else if (choice == 30) {
         inrealvindef(rperc, "red component (%)", rperc, 0, 100, ierr);
         inrealvindef(gperc, "green component (%)", gperc, 0, 100, ierr);
@@ -285,11 +280,11 @@ void scolorrgb(int& icolor, std::string& colname, float& rperc, float& gperc, fl
 void scolortable(int inter) {
   if (inter == 4 || inter == 5) {
     submenuhead(tablename, " 3.0", "20-03-2009");
-    put("INITIALIZING COLOR TABLE:");
-    put("0   -> BKG = WHITE");
-    put("1   -> FRG = BLACK");
-    put("2-4 -> RGB COLORS");
-    put("5-7 -> CMY COLORS");
+    sayline("INITIALIZING COLOR TABLE:");
+    sayline("0   -> BKG = WHITE");
+    sayline("1   -> FRG = BLACK");
+    sayline("2-4 -> RGB COLORS");
+    sayline("5-7 -> CMY COLORS");
     int nb = maxcolorindex;
     scolornb(nb, 1);
     for (int i = 0; i <= maxcolorindex; ++i) {
@@ -299,20 +294,20 @@ void scolortable(int inter) {
       scolorrgb(ic, name, r, g, b, 1);
     }
   }
-  if (inter % 2 != 0) return;
+  if (!showsdialog(inter)) return;
   for (;;) {
     submenuhead(tablename, " 3.0", "20-03-2009");
-    put("SETTING COLOR TABLE");
-    put(hyphens);
-    put("Current nb of colors: " + fw::i(plt2blk.ncolor, 4));
-    put(hyphens);
+    sayline("SETTING COLOR TABLE");
+    sayline(hyphens);
+    sayline("Current nb of colors: " + fw::i(plt2blk.ncolor, 4));
+    sayline(hyphens);
     colorlisting();
-    put(hyphens);
-    put("modify nb of colors ..........100");
-    put("modify rgb color content .....200");
-    put("read color table from file ...300");
-    put(hyphens);
-    put("EXIT ..........................99");
+    sayline(hyphens);
+    sayline("modify nb of colors ..........100");
+    sayline("modify rgb color content .....200");
+    sayline("read color table from file ...300");
+    sayline(hyphens);
+    sayline("EXIT ..........................99");
     menutail();
     int choice = 99, ierr = 0;
     inintegdef(choice, "your choice", 99, ierr);

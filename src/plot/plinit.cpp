@@ -3,17 +3,15 @@
 #include "console/dialog/prompts.hpp"
 #include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
-#include "plot/plotlines.hpp"
+#include "console/inoutlib/iocom.hpp"
 #include "plot/plotparam.hpp"
 #include "plotdevice/device.hpp"
-
-using plotlines::put;
 
 void plinit(const std::string& plotname, int itype) {
   if (iocom.lplotfile) {
     warninghead("plinit", " 5.0", "20-03-2009");
-    put("Plot file or window is already opened");
-    put("==> appending to current plot file/window");
+    sayline("Plot file or window is already opened");
+    sayline("==> appending to current plot file/window");
     warningtail00();
     return;
   }
@@ -29,17 +27,17 @@ void plend() {
     return;
   }
   warninghead("plend", " 5.0", "20-03-2009");
-  put("The plot window or file is already closed");
+  sayline("The plot window or file is already closed");
   warningtail00();
 }
 
 void newpage() {
   submenuhead("newpage", " 5.0", "20-03-2009");
-  put("IT IS SUGGESTED TO CLEAR THE PLOT");
-  put("You can:");
-  put("clear the window / add a page to the file ..0");
-  put("close the window / file and open a new one .1");
-  put("append to the current window / file ........2");
+  sayline("IT IS SUGGESTED TO CLEAR THE PLOT");
+  sayline("You can:");
+  sayline("clear the window / add a page to the file ..0");
+  sayline("close the window / file and open a new one .1");
+  sayline("append to the current window / file ........2");
   menutail();
   int choice = 0, ierr = 0;
   inintegvindef(choice, "your choice", 0, 0, 2, ierr);

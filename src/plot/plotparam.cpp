@@ -3,52 +3,52 @@
 #include <string>
 
 #include "console/conversion/fixedwidth.hpp"
+#include "console/dialog/intermode.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/dialog/yesno.hpp"
 #include "console/headtail/frames.hpp"
+#include "console/inoutlib/iocom.hpp"
 #include "math/anglelib/anglelib.hpp"
 #include "plot/attributes.hpp"
 #include "plot/colortable.hpp"
 #include "plot/plotblocks.hpp"
-#include "plot/plotlines.hpp"
 #include "plot/subplot.hpp"
 #include "plot/symbols.hpp"
 #include "plot/usbuffer.hpp"
 #include "plotdevice/device.hpp"
 
-using plotlines::hyphens;
-using plotlines::put;
-
 namespace {
+
+const std::string hyphens(43, '-');
 
 const char* const myname = "splotparam2";
 
 void initialise(int inter) {
-  const bool even = inter % 2 == 0;
-  const int sub45 = even ? 4 : 5, sub67 = even ? 6 : 7;
+  const bool dialog = showsdialog(inter);
+  const int sub45 = dialog ? 4 : 5, sub67 = dialog ? 6 : 7;
   const bool full = inter == 4 || inter == 5 || inter == 8 || inter == 9;
   const bool open = iocom.lplotfile;
   if (full) trigoset();
   submenuhead(myname, " 4.0", "20-03-2009");
-  put("INITIALIZING PLOT PARAMETERS");
-  put("INITIALIZING SUBPLOT SCALING");
+  sayline("INITIALIZING PLOT PARAMETERS");
+  sayline("INITIALIZING SUBPLOT SCALING");
   if (open) {
-    put(" 1: CM <-> DE");
+    sayline(" 1: CM <-> DE");
     scm2de();
   } else {
-    put(" 1: CM <-> DE: untouched (plot file closed)");
+    sayline(" 1: CM <-> DE: untouched (plot file closed)");
   }
   if (full) {
-    put(" 2: US <-> CM");
-    put(open ? "    US <-> DE" : "    US <-> DE: untouched (plot file closed)");
+    sayline(" 2: US <-> CM");
+    sayline(open ? "    US <-> DE" : "    US <-> DE: untouched (plot file closed)");
     int isub = 1;
     ssubplot(isub, sub67);
     float xcm0 = 0, ycm0 = 0, xx = 0, xy = 0, yx = 0, yy = 0;
     sus2cm1(xcm0, ycm0, xx, xy, yx, yy, sub67);
   } else {
-    put(" 2: US <-> CM unchanged");
+    sayline(" 2: US <-> CM unchanged");
     if (open) {
-      put("    US <-> DE");
+      sayline("    US <-> DE");
       for (int k = 1; k <= maxsubplot; ++k) {
         int isub = k;
         ssubplot(isub, 1);
@@ -57,7 +57,7 @@ void initialise(int inter) {
         subplotreopen();
       }
     } else {
-      put("    US <-> DE: untouched (plot file closed)");
+      sayline("    US <-> DE: untouched (plot file closed)");
     }
     int isub = 1;
     ssubplot(isub, sub45);
@@ -85,8 +85,8 @@ void initialise(int inter) {
 void onecolor(int mode) {
   int n = 0, ierr = 0;
   scolornb(n, 3);
-  put(hyphens);
-  put("|index|      name|   red% | green% |  blue% |");
+  sayline(hyphens);
+  sayline("|index|      name|   red% | green% |  blue% |");
   for (int i = 0; i <= n; ++i) {
     int ic = i;
     std::string name(35, ' ');
@@ -94,9 +94,9 @@ void onecolor(int mode) {
     scolorrgb(ic, name, r, g, b, 3);
     std::string row = "| " + fw::i(i, 3) + " |" + name.substr(0, 10) + "|";
     for (float v : {r, g, b}) row += ' ' + fw::f(v, 6, 1) + " |";
-    put(row);
+    sayline(row);
   }
-  put(hyphens);
+  sayline(hyphens);
   int ic = 1;
   inintegvin1(ic, "index of color to modify", 1, n, ierr);
   std::string name(35, ' ');
@@ -109,41 +109,41 @@ void menu(bool current) {
     const bool open = iocom.lplotfile;
     submenuhead(myname, " 4.0", "20-03-2009");
     if (iocom.lwito[1]) {
-      put(hyphens);
-      put("         SETTING PLOT ATTRIBUTES");
-      put(hyphens);
-      put("GET SETTINGS");
-      put(std::string(" from currently stored..... 1 ") + (current ? "T" : "F"));
-      put(std::string(" from initialisation....... 1 ") + (current ? "F" : "T"));
-      put(hyphens);
-      put("COLOR TABLE:");
-      put(" nb of color ..............50");
-      put(" rgb values ...............51");
-      put(" color table ..............52");
+      sayline(hyphens);
+      sayline("         SETTING PLOT ATTRIBUTES");
+      sayline(hyphens);
+      sayline("GET SETTINGS");
+      sayline(std::string(" from currently stored..... 1 ") + (current ? "T" : "F"));
+      sayline(std::string(" from initialisation....... 1 ") + (current ? "F" : "T"));
+      sayline(hyphens);
+      sayline("COLOR TABLE:");
+      sayline(" nb of color ..............50");
+      sayline(" rgb values ...............51");
+      sayline(" color table ..............52");
       if (open) {
-        put("LINE ATTRIBUTES:");
-        put(" thickness ................10");
-        put(" style ....................11");
-        put(" color ....................12");
-        put("POLYGON FILL ATTRIBUTES:");
-        put(" interior style ...........20");
-        put(" interior color ...........21");
-        put("TEXT ATTRIBUTES:");
-        put(" font .....................30");
-        put(" size .....................31");
-        put(" justification ............32");
-        put(" angle ....................33");
-        put(" color ....................34");
-        put("SYMBOL ATTRIBUTES:");
-        put(" type .....................40");
-        put(" size .....................41");
+        sayline("LINE ATTRIBUTES:");
+        sayline(" thickness ................10");
+        sayline(" style ....................11");
+        sayline(" color ....................12");
+        sayline("POLYGON FILL ATTRIBUTES:");
+        sayline(" interior style ...........20");
+        sayline(" interior color ...........21");
+        sayline("TEXT ATTRIBUTES:");
+        sayline(" font .....................30");
+        sayline(" size .....................31");
+        sayline(" justification ............32");
+        sayline(" angle ....................33");
+        sayline(" color ....................34");
+        sayline("SYMBOL ATTRIBUTES:");
+        sayline(" type .....................40");
+        sayline(" size .....................41");
       } else {
-        put("THE PLOT IS CLOSED:");
-        put(" => OTHER SETTINGS WILL BE RESET");
-        put("    UPON PLOT OPENING");
+        sayline("THE PLOT IS CLOSED:");
+        sayline(" => OTHER SETTINGS WILL BE RESET");
+        sayline("    UPON PLOT OPENING");
       }
-      put(hyphens);
-      put("EXIT THIS SET UP  .........99");
+      sayline(hyphens);
+      sayline("EXIT THIS SET UP  .........99");
       menutail();
     }
     int choice = 99, ierr = 0;
@@ -217,6 +217,6 @@ void menu(bool current) {
 
 void splotparam2(int inter) {
   if (inter >= 4 && inter <= 9) initialise(inter);
-  if (inter % 2 != 0) return;
+  if (!showsdialog(inter)) return;
   menu(inter >= 0 && inter <= 3);
 }

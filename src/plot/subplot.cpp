@@ -5,12 +5,11 @@
 
 #include "console/check/checks.hpp"
 #include "console/conversion/fixedwidth.hpp"
+#include "console/dialog/intermode.hpp"
 #include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
+#include "console/inoutlib/iocom.hpp"
 #include "plot/plotblocks.hpp"
-#include "plot/plotlines.hpp"
-
-using plotlines::put;
 
 namespace {
 
@@ -20,9 +19,6 @@ bool allsubplots(int inter) {
 }
 bool initmode(int inter) {
   return inter >= 4 && inter <= 7;
-}
-bool even(int inter) {
-  return inter % 2 == 0;
 }
 
 // A transform stored while the plot is open takes effect at once, also for
@@ -52,22 +48,22 @@ void ssubplot(int& isub, int inter) {
       isub = plt1blk.isubplot;
     } else if (initmode(m)) {
       submenuhead("ssubplot", " 3.1", "16-03-2009");
-      put("INITIALISING SUBPLOT = " + fw::i(1, 2));
+      sayline("INITIALISING SUBPLOT = " + fw::i(1, 2));
       isub = 1;
     }
-    if (even(m)) {
+    if (showsdialog(m)) {
       submenuhead("ssubplot", " 3.1", "16-03-2009");
       bool named = isub >= 1 && isub <= maxsubplot;
-      put("|             SUBPLOTS              |");
-      put("|-----------------------------------|");
-      put("|max nb .......... " + fw::i(maxsubplot, 2));
-      put("|last used ....... " + fw::i(plt1blk.isubplot, 2));
-      put("|-----------------------------------|");
-      put("|      SWITCHING TO SUBPLOT:         ");
-      put("|-----------------------------------|");
-      put("|number .......... " + fw::i(isub, 2));
-      put("|name ............ " +
-          (named ? pltcharblk.subplotitle[isub] : std::string(pltcharblk_t::titlelen, ' ')));
+      sayline("|             SUBPLOTS              |");
+      sayline("|-----------------------------------|");
+      sayline("|max nb .......... " + fw::i(maxsubplot, 2));
+      sayline("|last used ....... " + fw::i(plt1blk.isubplot, 2));
+      sayline("|-----------------------------------|");
+      sayline("|      SWITCHING TO SUBPLOT:         ");
+      sayline("|-----------------------------------|");
+      sayline("|number .......... " + fw::i(isub, 2));
+      sayline("|name ............ " +
+              (named ? pltcharblk.subplotitle[isub] : std::string(pltcharblk_t::titlelen, ' ')));
       menutail();
     }
     int ierr = 0;
@@ -92,7 +88,7 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     } else if (initmode(inter)) {
       xcm0 = 10, ycm0 = 10, xx = 1, xy = 0, yx = 0, yy = 1;
     }
-    if (even(inter)) mus2cm1(xcm0, ycm0, xx, xy, yx, yy);
+    if (showsdialog(inter)) mus2cm1(xcm0, ycm0, xx, xy, yx, yy);
     plt1blk.us0tocm[s] = {xcm0, ycm0};
     plt1blk.ustocm[s] = {{{xx, xy}, {yx, yy}}};
     if (iocom.lplotfile) derivefor(s);
@@ -120,15 +116,15 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
       xumin = -10, xumax = 10, yumin = -10, yumax = 10;
       ixy = 1;
     }
-    if (even(inter)) mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy);
+    if (showsdialog(inter)) mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy);
     // A box of no width or height has no scale: keep the subplot as it was
     // rather than store infinite scales.
     if (xumax == xumin || yumax == yumin) {
       warninghead("sus2cm3", " 5.0", "16-03-2009");
-      put("USER BOX OF ZERO WIDTH OR HEIGHT:");
-      put(" xumin = " + fw::f(xumin, 9, 3) + "  xumax = " + fw::f(xumax, 9, 3));
-      put(" yumin = " + fw::f(yumin, 9, 3) + "  yumax = " + fw::f(yumax, 9, 3));
-      put("===> SUBPLOT TRANSFORM UNCHANGED");
+      sayline("USER BOX OF ZERO WIDTH OR HEIGHT:");
+      sayline(" xumin = " + fw::f(xumin, 9, 3) + "  xumax = " + fw::f(xumax, 9, 3));
+      sayline(" yumin = " + fw::f(yumin, 9, 3) + "  yumax = " + fw::f(yumax, 9, 3));
+      sayline("===> SUBPLOT TRANSFORM UNCHANGED");
       warningtail00();
       continue;
     }

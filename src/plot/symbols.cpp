@@ -6,18 +6,18 @@
 #include <string>
 
 #include "console/conversion/fixedwidth.hpp"
+#include "console/dialog/intermode.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
+#include "console/inoutlib/iocom.hpp"
 #include "math/anglelib/anglelib.hpp"
 #include "plot/plotblocks.hpp"
-#include "plot/plotlines.hpp"
 #include "plotdevice/device.hpp"
 
-using plotlines::hyphens;
-using plotlines::put;
-
 namespace {
+
+const std::string hyphens(43, '-');
 
 // Offsets in pixels from the symbol centre: the outline (or the strokes, two
 // points each) and the marks inside the circle codes.
@@ -170,17 +170,17 @@ void ssymbolsize(float& size, int inter) {
     size = 0.4f;
     if (inter == 5) {
       submenuhead("ssymbolsize", " 2.8", "26-03-2009");
-      put("INITIALISING SYMBOL SIZE (cm) = " + fw::f(size, 8, 3));
+      sayline("INITIALISING SYMBOL SIZE (cm) = " + fw::f(size, 8, 3));
     }
   }
-  if (plotlines::dialogmode(inter)) {
+  if (setterdialog(inter)) {
     submenuhead("ssymbolsize", " 2.8", "26-03-2009");
     if (iocom.lwito[1]) {
-      put(hyphens);
-      put("SYMBOL SIZE (cm):");
-      put(hyphens);
-      put("currently stored size = " + fw::f(plt2blk.symbsize, 8, 3));
-      put("ready to  store  size = " + fw::f(size, 8, 3));
+      sayline(hyphens);
+      sayline("SYMBOL SIZE (cm):");
+      sayline(hyphens);
+      sayline("currently stored size = " + fw::f(plt2blk.symbsize, 8, 3));
+      sayline("ready to  store  size = " + fw::f(size, 8, 3));
       menutail();
     }
     int ierr = 0;
@@ -188,8 +188,8 @@ void ssymbolsize(float& size, int inter) {
   }
   if (inter < 0 || inter > 5) {
     warninghead("ssymbolsize", " 2.8", "26-03-2009");
-    put("inter = " + fw::i(inter, 6));
-    put("===> NO ACTION");
+    sayline("inter = " + fw::i(inter, 6));
+    sayline("===> NO ACTION");
     warningtail00();
     return;
   }
@@ -213,29 +213,29 @@ void ssymboltype(int& itype, int inter) {
     itype = 1;
     if (inter == 5) {
       submenuhead("ssymboltype", " 2.5", "27-03-2009");
-      put("INITIALISING SYMBOL TYPE = " + fw::i(itype, 4));
+      sayline("INITIALISING SYMBOL TYPE = " + fw::i(itype, 4));
     }
   }
-  if (inter % 2 == 0) {
+  if (showsdialog(inter)) {
     if (inter != 102) submenuhead("ssymboltype", " 2.5", "27-03-2009");
     if (more && inter != 102) {
-      put(hyphens);
-      put("SYMBOL TYPE:");
-      put(" Negative number => filled symbol");
-      put(" N.B. Symbols also depend on");
-      put("      polygon & line attributes");
-      put(hyphens);
+      sayline(hyphens);
+      sayline("SYMBOL TYPE:");
+      sayline(" Negative number => filled symbol");
+      sayline(" N.B. Symbols also depend on");
+      sayline("      polygon & line attributes");
+      sayline(hyphens);
       if (inter == 200) {
-        put("ready to set type = " + fw::i(itype, 4));
+        sayline("ready to set type = " + fw::i(itype, 4));
       } else {
-        put("currently stored type = " + fw::i(plt2blk.symbtype, 4));
-        put("ready to  store  type = " + fw::i(itype, 4));
+        sayline("currently stored type = " + fw::i(plt2blk.symbtype, 4));
+        sayline("ready to  store  type = " + fw::i(itype, 4));
       }
-      put(hyphens);
-      put("Symbol type ... symbol number");
+      sayline(hyphens);
+      sayline("Symbol type ... symbol number");
     }
     if (more)
-      for (const char* c : codes) put(c);
+      for (const char* c : codes) sayline(c);
     if (inter == 102) return;
     if (more) menutail();
     int ierr = 0;
@@ -244,8 +244,8 @@ void ssymboltype(int& itype, int inter) {
   if (inter == 200) return;
   if (inter < 0 || inter > 5) {
     warninghead("ssymboltype", " 2.5", "27-03-2009");
-    put("inter = " + fw::i(inter, 4));
-    put("===> NO ACTION");
+    sayline("inter = " + fw::i(inter, 4));
+    sayline("===> NO ACTION");
     warningtail00();
     return;
   }

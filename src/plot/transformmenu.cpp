@@ -4,10 +4,8 @@
 #include "console/dialog/prompts.hpp"
 #include "console/dialog/yesno.hpp"
 #include "console/headtail/frames.hpp"
-#include "plot/plotlines.hpp"
+#include "console/inoutlib/iocom.hpp"
 #include "plot/subplot.hpp"
-
-using plotlines::put;
 
 namespace {
 
@@ -38,27 +36,27 @@ std::string f93(float v) {
 void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy) {
   submenuhead("mus2cm1", " 6.5", "16-03-2009");
   if (iocom.lwito[1]) {
-    put(equals);
-    put("          CONVERSION SET UP               ");
-    put(equals);
-    put("|  cm  |                   |user units|");
-    put("|  on  | <---------------- |   used   |");
-    put("| plot |                   | in calls |");
-    put("");
-    put(" |xcm|                         |xu|");
-    put(" |   | <---------------------- |  |");
-    put(" |ycm|                         |yu|");
-    put("");
-    put(" |xcm|     |xx   xy|   |xu|   |xcm0|");
-    put(" |   |  =  |       | * |  | + |    |");
-    put(" |ycm|     |yx   yy|   |yu|   |ycm0|");
-    put(equals);
-    put("            Current set up:");
-    put(equals);
-    put("|xcm|   |" + f73(xx) + " " + f73(xy) + "|   |xu|   |" + f73(xcm0) + "|");
-    put("|   | = |" + std::string(15, ' ') + "| * |  | + |" + std::string(7, ' ') + "|");
-    put("|ycm|   |" + f73(yx) + " " + f73(yy) + "|   |yu|   |" + f73(ycm0) + "|");
-    put(equals);
+    sayline(equals);
+    sayline("          CONVERSION SET UP               ");
+    sayline(equals);
+    sayline("|  cm  |                   |user units|");
+    sayline("|  on  | <---------------- |   used   |");
+    sayline("| plot |                   | in calls |");
+    sayline("");
+    sayline(" |xcm|                         |xu|");
+    sayline(" |   | <---------------------- |  |");
+    sayline(" |ycm|                         |yu|");
+    sayline("");
+    sayline(" |xcm|     |xx   xy|   |xu|   |xcm0|");
+    sayline(" |   |  =  |       | * |  | + |    |");
+    sayline(" |ycm|     |yx   yy|   |yu|   |ycm0|");
+    sayline(equals);
+    sayline("            Current set up:");
+    sayline(equals);
+    sayline("|xcm|   |" + f73(xx) + " " + f73(xy) + "|   |xu|   |" + f73(xcm0) + "|");
+    sayline("|   | = |" + std::string(15, ' ') + "| * |  | + |" + std::string(7, ' ') + "|");
+    sayline("|ycm|   |" + f73(yx) + " " + f73(yy) + "|   |yu|   |" + f73(ycm0) + "|");
+    sayline(equals);
   }
   if (!alter()) return;
   ask(xcm0, "xcm0");
@@ -73,58 +71,58 @@ void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
              float& yumax, int& ixy) {
   submenuhead("mus2cm3", " 4.4", "16-03-2009");
   if (iocom.lwito[1]) {
-    put(equals);
-    put("          CONVERSION SET UP               ");
-    put(equals);
-    put("|  cm  |                     |user units|");
-    put("|  on  | <------------------ |   used   |");
-    put("| plot |                     | in calls |");
-    put("");
-    put(" |xcm|                           |xu|");
-    put(" |   | <------------------------ |  |");
-    put(" |ycm|                           |yu|");
-    put(equals);
-    put("            Current set up:");
-    put(equals);
-    put(dashes);
-    put("     1 - USER UNITS IN USER SPACE         ");
-    put(dashes);
-    put("   _|_________________|_  yumax = " + f93(yumax));
-    put("    |                 |");
-    put("    |                 |");
-    put("   _|_________________|_  yumin = " + f93(yumin));
-    put("    |                 |");
-    put("  xumin             xumax");
-    put("  " + f93(xumin) + std::string(9, ' ') + f93(xumax));
-    put("");
-    put(" user limits:          xu,yu in user units");
-    put(" xumin = " + f93(xumin) + "  yumin = " + f93(yumin));
-    put(" xumax = " + f93(xumax) + "  yumax = " + f93(yumax));
-    put(dashes);
-    put("     2 - CM UNITS ON PLOT                 ");
-    put(dashes);
-    put("   _|_________________|_  ");
-    put("    |                 |  |");
-    put("    |                 |  | ylcm = " + f93(ylcm));
-    put("   _|_________________|_ | _ ycm0 = " + f93(ycm0));
-    put("    |                 |");
-    put("    <---- xlcm -------> ");
-    put("    |   " + f93(xlcm));
-    put("  xcm0 = " + f93(xcm0));
-    put("");
-    put(" paper limits:               xcm,ycm in cm");
-    put(" xlcm  = " + f93(xlcm) + "  ylcm  = " + f93(ylcm));
-    put(" xcm0  = " + f93(xcm0) + "  ycm0  = " + f93(ycm0));
-    put(dashes);
+    sayline(equals);
+    sayline("          CONVERSION SET UP               ");
+    sayline(equals);
+    sayline("|  cm  |                     |user units|");
+    sayline("|  on  | <------------------ |   used   |");
+    sayline("| plot |                     | in calls |");
+    sayline("");
+    sayline(" |xcm|                           |xu|");
+    sayline(" |   | <------------------------ |  |");
+    sayline(" |ycm|                           |yu|");
+    sayline(equals);
+    sayline("            Current set up:");
+    sayline(equals);
+    sayline(dashes);
+    sayline("     1 - USER UNITS IN USER SPACE         ");
+    sayline(dashes);
+    sayline("   _|_________________|_  yumax = " + f93(yumax));
+    sayline("    |                 |");
+    sayline("    |                 |");
+    sayline("   _|_________________|_  yumin = " + f93(yumin));
+    sayline("    |                 |");
+    sayline("  xumin             xumax");
+    sayline("  " + f93(xumin) + std::string(9, ' ') + f93(xumax));
+    sayline("");
+    sayline(" user limits:          xu,yu in user units");
+    sayline(" xumin = " + f93(xumin) + "  yumin = " + f93(yumin));
+    sayline(" xumax = " + f93(xumax) + "  yumax = " + f93(yumax));
+    sayline(dashes);
+    sayline("     2 - CM UNITS ON PLOT                 ");
+    sayline(dashes);
+    sayline("   _|_________________|_  ");
+    sayline("    |                 |  |");
+    sayline("    |                 |  | ylcm = " + f93(ylcm));
+    sayline("   _|_________________|_ | _ ycm0 = " + f93(ycm0));
+    sayline("    |                 |");
+    sayline("    <---- xlcm -------> ");
+    sayline("    |   " + f93(xlcm));
+    sayline("  xcm0 = " + f93(xcm0));
+    sayline("");
+    sayline(" paper limits:               xcm,ycm in cm");
+    sayline(" xlcm  = " + f93(xlcm) + "  ylcm  = " + f93(ylcm));
+    sayline(" xcm0  = " + f93(xcm0) + "  ycm0  = " + f93(ycm0));
+    sayline(dashes);
     if (ixy == 1) {
-      put("X & Y scale imposed equal");
+      sayline("X & Y scale imposed equal");
     } else if (ixy == 0) {
-      put("X & Y scale will adjust xlcm & ylcm");
+      sayline("X & Y scale will adjust xlcm & ylcm");
     } else {
-      put("WARNING: ixy =  " + fw::i(ixy, 8) + "  neither 0 nor 1");
-      put("      will have same effect as ixy = 0");
+      sayline("WARNING: ixy =  " + fw::i(ixy, 8) + "  neither 0 nor 1");
+      sayline("      will have same effect as ixy = 0");
     }
-    put(dashes);
+    sayline(dashes);
   }
   if (!alter()) return;
   ask(xumin, "xumin");
