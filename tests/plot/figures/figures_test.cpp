@@ -29,12 +29,7 @@ class Figures : public PlotTest {
 
   // One user unit is 4 cm, the origin at the middle of the page.
   void scaled() {
-    run([] {
-      int isub = 1;
-      ssubplot(isub, 1);
-      float v[6] = {10.5f, 14.85f, 4, 0, 0, 4};
-      sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
-    });
+    run([] { subplotaffine(1, {10.5f, 14.85f, 4, 0, 0, 4}); });
   }
   // The pixel of a point in user units.
   std::pair<int, int> at(float xu, float yu) const {

@@ -19,14 +19,7 @@ class DrawingTest : public PlotTest {
   // Subplot 1 in centimetres.
   void SetUp() override {
     PlotTest::SetUp();
-    openplot();
-    run([] {
-      int isub = 1;
-      ssubplot(isub, 1);
-      float v[6] = {0, 0, 1, 0, 0, 1};
-      sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
-    });
-    output();
+    openincm();
   }
   int px(float cm) const { return static_cast<int>(std::floor(cm * plt1blk.cmtodelen)); }
   void line(float x0, float y0, float x1, float y1) {
@@ -34,16 +27,7 @@ class DrawingTest : public PlotTest {
     run([&] { usline(x, y, 2); });
   }
   // Ink within [x0, x1] x [y0, y1] cm, in pixels.
-  Box inkin(float x0, float y0, float x1, float y1) const {
-    Box b;
-    for (int x = px(x0); x <= px(x1); ++x)
-      for (int y = px(y0); y <= px(y1); ++y)
-        if (!white(x, y)) {
-          b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
-          b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
-        }
-    return b;
-  }
+  Box inkin(float x0, float y0, float x1, float y1) const { return inkbox(px(x0), px(y0), px(x1), px(y1)); }
   static int red(std::uint32_t c) { return (c >> 16) & 0xFF; }
   static int green(std::uint32_t c) { return (c >> 8) & 0xFF; }
   static int blue(std::uint32_t c) { return c & 0xFF; }

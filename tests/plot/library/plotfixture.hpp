@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "plot/colortable.hpp"
 #include "plot/plinit.hpp"
 #include "plot/plotblocks.hpp"
+#include "plot/subplot.hpp"
 #include "support/harness.hpp"
 
 class PlotTest : public ConsoleTest {
@@ -35,11 +37,26 @@ class PlotTest : public ConsoleTest {
     ConsoleTest::TearDown();
   }
 
+  // Makes subplot isub current and gives it the transform {xcm0, ycm0, xx,
+  // xy, yx, yy} from user units to cm, without a dialog; for use inside run().
+  static void subplotaffine(int isub, std::array<float, 6> v) {
+    ssubplot(isub, 1);
+    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
+  }
+
   // Opens the window with the default settings and the default name; the
   // console text of the opening is dropped.
   void openplot() {
     keyboard("\n\n");
     run([] { plinit("seis.ps", 2); });
+    output();
+  }
+
+  // Opens the window with subplot 1 in centimetres: one user unit is 1 cm
+  // from the page's lower-left corner.
+  void openincm() {
+    openplot();
+    run([] { subplotaffine(1, {0, 0, 1, 0, 0, 1}); });
     output();
   }
 
@@ -101,13 +118,16 @@ class PlotTest : public ConsoleTest {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
     bool empty() const { return x1 < 0; }
   };
-  Box inkbox() const {
+  Box inkbox() const { return inkbox(0, 0, pagewidth() - 1, pageheight() - 1); }
+  // The box of the pixels that are not white inside [x0, x1] x [y0, y1],
+  // counted from (cx, cy).
+  Box inkbox(int x0, int y0, int x1, int y1, int cx = 0, int cy = 0) const {
     Box b;
-    for (int x = 0; x < pagewidth(); ++x)
-      for (int y = 0; y < pageheight(); ++y)
+    for (int x = x0; x <= x1; ++x)
+      for (int y = y0; y <= y1; ++y)
         if (!white(x, y)) {
-          b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
-          b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+          b.x0 = std::min(b.x0, x - cx), b.x1 = std::max(b.x1, x - cx);
+          b.y0 = std::min(b.y0, y - cy), b.y1 = std::max(b.y1, y - cy);
         }
     return b;
   }

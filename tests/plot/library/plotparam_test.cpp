@@ -63,10 +63,7 @@ TEST_F(PlotParamTest, OpeningTwiceAndClosingTwiceOnlyWarn) {
 TEST_F(PlotParamTest, ReopeningKeepsColoursAndTransformsAndResetsAttributes) {
   openplot();
   run([] {
-    int isub = 2;
-    ssubplot(isub, 1);
-    float v[6] = {4, 4, 1.5f, 0, 0, 1.5f};
-    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
+    subplotaffine(2, {4, 4, 1.5f, 0, 0, 1.5f});
     int nb = 5;
     scolornb(nb, 1);
     float h = 0.9f;
@@ -89,10 +86,7 @@ TEST_F(PlotParamTest, ReopeningKeepsColoursAndTransformsAndResetsAttributes) {
 TEST_F(PlotParamTest, ModeNineResetsColoursAndTransformsButKeepsAttributes) {
   openplot();
   run([] {
-    int isub = 3;
-    ssubplot(isub, 1);
-    float v[6] = {4, 4, 1.5f, 0, 0, 1.5f};
-    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
+    subplotaffine(3, {4, 4, 1.5f, 0, 0, 1.5f});
     int nb = 5;
     scolornb(nb, 1);
     float h = 0.9f;

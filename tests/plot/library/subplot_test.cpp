@@ -109,12 +109,7 @@ TEST_F(SubplotTest, ADegenerateUserBoxIsReportedAndChangesNothing) {
 // centimetres back to user units once the plot is open: 1 cm is 0.4 user
 // units at 2.5 cm per unit.
 TEST_F(SubplotTest, CentimetresToUserUnitsFollowATransformStoredWhileClosed) {
-  run([] {
-    int isub = 1;
-    ssubplot(isub, 1);
-    float v[6] = {10, 8, 2.5f, 0, 0, 2.5f};
-    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
-  });
+  run([] { subplotaffine(1, {10, 8, 2.5f, 0, 0, 2.5f}); });
   openplot();
   std::array<float, 2> x{0, 1}, y{0, 0};
   run([&] {
@@ -133,12 +128,7 @@ TEST_F(SubplotTest, CentimetresToUserUnitsFollowATransformStoredWhileClosed) {
 
 TEST_F(SubplotTest, TransformStoredWhileOpenIsDerivedAtOnce) {
   openplot();
-  run([] {
-    int isub = 4;
-    ssubplot(isub, 1);
-    float v[6] = {10, 8, 2.5f, 0, 0, 2.5f};
-    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
-  });
+  run([] { subplotaffine(4, {10, 8, 2.5f, 0, 0, 2.5f}); });
   EXPECT_FLOAT_EQ(plt1blk.cmtous[4][0][0], 0.4f);
   EXPECT_FLOAT_EQ(plt1blk.ustode[4][0][0], 2.5f * plt1blk.cmtodelen);
   EXPECT_FLOAT_EQ(plt1blk.us0tode[4][1], 8 * plt1blk.cmtodelen);

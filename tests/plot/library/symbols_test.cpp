@@ -19,12 +19,8 @@ class SymbolsTest : public PlotTest {
   // symbols 2 cm wide.
   void SetUp() override {
     PlotTest::SetUp();
-    openplot();
+    openincm();
     run([] {
-      int isub = 1;
-      ssubplot(isub, 1);
-      float v[6] = {0, 0, 1, 0, 0, 1};
-      sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
       float size = 2;
       ssymbolsize(size, 1);
     });
@@ -47,14 +43,7 @@ class SymbolsTest : public PlotTest {
     int cx = static_cast<int>(std::lround(xcm * plt1blk.cmtodelen));
     int cy = static_cast<int>(std::lround(ycm * plt1blk.cmtodelen));
     int w = static_cast<int>(1.6f * r_);
-    Box b;
-    for (int x = cx - w; x <= cx + w; ++x)
-      for (int y = cy - w; y <= cy + w; ++y)
-        if (!white(x, y)) {
-          b.x0 = std::min(b.x0, x - cx), b.x1 = std::max(b.x1, x - cx);
-          b.y0 = std::min(b.y0, y - cy), b.y1 = std::max(b.y1, y - cy);
-        }
-    return b;
+    return inkbox(cx - w, cy - w, cx + w, cy + w, cx, cy);
   }
   std::uint32_t at(float xcm, float ycm, float dx = 0, float dy = 0) const {
     return pixel(static_cast<int>(std::floor(xcm * plt1blk.cmtodelen + dx)),
@@ -148,12 +137,7 @@ TEST_F(SymbolsTest, OpenAndFilled) {
 // same symbol as one at 1 cm per unit.
 TEST_F(SymbolsTest, SameSizeInEverySubplot) {
   draw(4, 4, 4);
-  run([] {
-    int isub = 2;
-    ssubplot(isub, 1);
-    float v[6] = {0, 0, 3, 0, 0, 3};
-    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
-  });
+  run([] { subplotaffine(2, {0, 0, 3, 0, 0, 3}); });
   draw(4, 4, 4);  // at 12 cm
   closeplot();
   Box a = around(4, 4), b = around(12, 12);
