@@ -10,16 +10,7 @@
 
 namespace {
 
-class AttributesTest : public PlotTest {
- protected:
-  // Runs the code with Return ready for every pause; the console text.
-  std::string quiet(const std::function<void()>& code) {
-    keyboard("\n\n\n\n\n\n");
-    run(code);
-    return output();
-  }
-  bool has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
-};
+class AttributesTest : public PlotTest {};
 
 struct RealCase {
   float given;

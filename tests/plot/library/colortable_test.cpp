@@ -10,17 +10,7 @@
 
 namespace {
 
-class ColorTableTest : public PlotTest {
- protected:
-  std::string quiet(const std::function<void()>& code) {
-    keyboard("\n\n\n\n\n\n");
-    run(code);
-    return output();
-  }
-  static bool has(const std::string& out, const std::string& text) {
-    return out.find(text) != std::string::npos;
-  }
-};
+class ColorTableTest : public PlotTest {};
 
 TEST_F(ColorTableTest, StartUpTableHoldsTheThirteenDefaults) {
   quiet([] { scolortable(5); });

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "console/inoutlib/iocom.hpp"
@@ -42,6 +43,16 @@ class PlotTest : public ConsoleTest {
   static void subplotaffine(int isub, std::array<float, 6> v) {
     ssubplot(isub, 1);
     sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
+  }
+
+  // Runs the code with Return ready for every pause; the console text.
+  std::string quiet(const std::function<void()>& code) {
+    keyboard("\n\n\n\n\n\n");
+    run(code);
+    return output();
+  }
+  static bool has(const std::string& out, const std::string& text) {
+    return out.find(text) != std::string::npos;
   }
 
   // Opens the window with the default settings and the default name; the

@@ -15,8 +15,14 @@ namespace {
 
 class PlotParamTest : public PlotTest {
  protected:
-  static bool has(const std::string& out, const std::string& text) {
-    return out.find(text) != std::string::npos;
+  // Settings away from their defaults: subplot isub at 1.5 cm a unit from
+  // (4, 4) cm, five colours, text 0.9 cm high.
+  static void changesettings(int isub) {
+    subplotaffine(isub, {4, 4, 1.5f, 0, 0, 1.5f});
+    int nb = 5;
+    scolornb(nb, 1);
+    float h = 0.9f;
+    stextsize(h, 1);
   }
 };
 
@@ -63,11 +69,7 @@ TEST_F(PlotParamTest, OpeningTwiceAndClosingTwiceOnlyWarn) {
 TEST_F(PlotParamTest, ReopeningKeepsColoursAndTransformsAndResetsAttributes) {
   openplot();
   run([] {
-    subplotaffine(2, {4, 4, 1.5f, 0, 0, 1.5f});
-    int nb = 5;
-    scolornb(nb, 1);
-    float h = 0.9f;
-    stextsize(h, 1);
+    changesettings(2);
     int t = -4;
     ssymboltype(t, 1);
   });
@@ -86,11 +88,7 @@ TEST_F(PlotParamTest, ReopeningKeepsColoursAndTransformsAndResetsAttributes) {
 TEST_F(PlotParamTest, ModeNineResetsColoursAndTransformsButKeepsAttributes) {
   openplot();
   run([] {
-    subplotaffine(3, {4, 4, 1.5f, 0, 0, 1.5f});
-    int nb = 5;
-    scolornb(nb, 1);
-    float h = 0.9f;
-    stextsize(h, 1);
+    changesettings(3);
     splotparam2(9);
   });
   EXPECT_EQ(plt1blk.ustocm[3][0][0], 1.0f);
