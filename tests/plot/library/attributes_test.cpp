@@ -10,7 +10,26 @@
 
 namespace {
 
-class AttributesTest : public PlotTest {};
+struct IntCase {
+  int given;
+  int stored;
+  const char* warning;  // "" when none
+};
+
+class AttributesTest : public PlotTest {
+ protected:
+  // The setter in mode 1 on the case's value: the value repaired as the case
+  // says, with its warning or in silence.
+  void expectrepair(void (*setter)(int&, int), const IntCase& c) {
+    int v = c.given;
+    std::string out = quiet([&] { setter(v, 1); });
+    EXPECT_EQ(v, c.stored);
+    if (*c.warning)
+      EXPECT_TRUE(has(out, c.warning)) << out;
+    else
+      EXPECT_EQ(out, "");
+  }
+};
 
 struct RealCase {
   float given;
@@ -46,25 +65,13 @@ TEST_F(AttributesTest, TextSizeFromTheCallerIsRepairedOutsideItsRange) {
   }
 }
 
-struct IntCase {
-  int given;
-  int stored;
-  const char* warning;  // "" when none
-};
-
 TEST_F(AttributesTest, FillStyleRepair) {
   const IntCase cases[] = {
       {0, 0, ""}, {1, 1, ""}, {2, 0, "max style nb"}, {3, 1, "max style nb"}, {-5, 1, "min style nb = 0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given);
-    int v = c.given;
-    std::string out = quiet([&] { sfillstyle(v, 1); });
-    EXPECT_EQ(v, c.stored);
+    expectrepair(sfillstyle, c);
     EXPECT_EQ(plt2blk.fillstyle, c.stored);
-    if (*c.warning)
-      EXPECT_TRUE(has(out, c.warning)) << out;
-    else
-      EXPECT_EQ(out, "");
   }
 }
 
@@ -81,14 +88,8 @@ TEST_F(AttributesTest, TextAlignmentRepair) {
                            {-6, -6, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given);
-    int v = c.given;
-    std::string out = quiet([&] { stextalign(v, 1); });
-    EXPECT_EQ(v, c.stored);
+    expectrepair(stextalign, c);
     EXPECT_EQ(plt2blk.justif, c.stored);
-    if (*c.warning)
-      EXPECT_TRUE(has(out, c.warning)) << out;
-    else
-      EXPECT_EQ(out, "");
   }
 }
 
@@ -111,15 +112,7 @@ TEST_F(AttributesTest, ColourIndexWrapsAroundTheNumberOfColours) {
                            {12, 12, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given);
-    for (auto setter : {slinecolor, sfillcolor, stextcolor}) {
-      int v = c.given;
-      std::string out = quiet([&] { setter(v, 1); });
-      EXPECT_EQ(v, c.stored);
-      if (*c.warning)
-        EXPECT_TRUE(has(out, c.warning)) << out;
-      else
-        EXPECT_EQ(out, "");
-    }
+    for (auto setter : {slinecolor, sfillcolor, stextcolor}) expectrepair(setter, c);
     EXPECT_EQ(plt2blk.linecolor, c.stored);
     EXPECT_EQ(plt2blk.fillcolor, c.stored);
     EXPECT_EQ(plt2blk.textcolor, c.stored);
