@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "console/check/checks.hpp"
 #include "console/conversion/fixedwidth.hpp"
@@ -13,9 +14,11 @@
 
 namespace {
 
-// The subplots a transform setter acts on: all of them in modes 6 and 7.
-bool allsubplots(int inter) {
-  return inter == 6 || inter == 7;
+// The first and last subplots a transform setter acts on: all of them in
+// modes 6 and 7, else the current one.
+std::pair<int, int> targets(int inter) {
+  if (inter == 6 || inter == 7) return {1, maxsubplot};
+  return {plt1blk.isubplot, plt1blk.isubplot};
 }
 bool initmode(int inter) {
   return inter >= 4 && inter <= 7;
@@ -75,8 +78,7 @@ void ssubplot(int& isub, int inter) {
 }
 
 void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int inter) {
-  int first = plt1blk.isubplot, last = plt1blk.isubplot;
-  if (allsubplots(inter)) first = 1, last = maxsubplot;
+  const auto [first, last] = targets(inter);
   for (int s = first; s <= last; ++s) {
     if (inter == 2 || inter == 3) {
       xcm0 = plt1blk.us0tocm[s][0];
@@ -97,8 +99,7 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
 
 void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
              float& yumax, int& ixy, int inter) {
-  int first = plt1blk.isubplot, last = plt1blk.isubplot;
-  if (allsubplots(inter)) first = 1, last = maxsubplot;
+  const auto [first, last] = targets(inter);
   for (int s = first; s <= last; ++s) {
     if (inter == 2 || inter == 3) {
       xcm0 = plt1blk.usmintocm[s][0];
