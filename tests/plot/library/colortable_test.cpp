@@ -10,7 +10,16 @@
 
 namespace {
 
-class ColorTableTest : public PlotTest {};
+class ColorTableTest : public PlotTest {
+ protected:
+  // The table menu on the start-up table, answered from the case's input.
+  void tablemenu(const std::string& casedir) {
+    golden(casedir, [] {
+      scolortable(5);
+      scolortable(0);
+    });
+  }
+};
 
 TEST_F(ColorTableTest, StartUpTableHoldsTheThirteenDefaults) {
   quiet([] { scolortable(5); });
@@ -111,10 +120,7 @@ TEST_F(ColorTableTest, ModeThreeReadsAnEntryPaddedToTheCallersLength) {
 // 100: one colour only (black and white), then back to 12; 200: entry 2
 // renamed and made orange; 99.
 TEST_F(ColorTableTest, ColourTableMenus) {
-  golden("plot/library/golden/color_table_menus", [] {
-    scolortable(5);
-    scolortable(0);
-  });
+  tablemenu("plot/library/golden/color_table_menus");
   EXPECT_EQ(plt2blk.ncolor, 12);
   EXPECT_EQ(plt2blk.icolorplot, 1);
   EXPECT_EQ(pltcharblk.colornam[2], "Orange  ");
@@ -125,10 +131,7 @@ TEST_F(ColorTableTest, ColourTableMenus) {
 // The number of colours says 3 but two records follow: the end of the file
 // is reported at line 4; 3 colours and the two entries read are kept.
 TEST_F(ColorTableTest, ColourFileWithTooFewRecords) {
-  golden("plot/library/golden/color_file_too_few_records", [] {
-    scolortable(5);
-    scolortable(0);
-  });
+  tablemenu("plot/library/golden/color_file_too_few_records");
   EXPECT_EQ(plt2blk.ncolor, 3);
   EXPECT_EQ(pltcharblk.colornam[0], "Paper   ");
   EXPECT_EQ(pltcharblk.colornam[1], "Dark gre");
@@ -139,10 +142,7 @@ TEST_F(ColorTableTest, ColourFileWithTooFewRecords) {
 // A whole file: names as words (the rest of the line ignored), in quotes,
 // records spread over two lines, an index out of range.
 TEST_F(ColorTableTest, ColourFileRead) {
-  golden("plot/library/golden/color_file_read", [] {
-    scolortable(5);
-    scolortable(0);
-  });
+  tablemenu("plot/library/golden/color_file_read");
   EXPECT_EQ(plt2blk.ncolor, 2);
   EXPECT_EQ(plt2blk.icolorplot, 1);
   EXPECT_EQ(pltcharblk.colornam[0], "White   ");
@@ -153,10 +153,7 @@ TEST_F(ColorTableTest, ColourFileRead) {
 }
 
 TEST_F(ColorTableTest, ColourFileWithAnUnreadableRecord) {
-  golden("plot/library/golden/color_file_bad_record", [] {
-    scolortable(5);
-    scolortable(0);
-  });
+  tablemenu("plot/library/golden/color_file_bad_record");
   EXPECT_EQ(plt2blk.ncolor, 12);
   EXPECT_EQ(pltcharblk.colornam[1], "Black   ");
 }

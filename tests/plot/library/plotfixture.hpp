@@ -2,16 +2,14 @@
 // Runs of the plot library: the console harness, the angle constants filled
 // as at start-up, and helpers to open and close a headless plot window whose
 // last page is dumped to a PNG and read back pixel by pixel.
-#include <cairo.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "console/inoutlib/iocom.hpp"
@@ -20,6 +18,7 @@
 #include "plot/plinit.hpp"
 #include "plot/plotblocks.hpp"
 #include "plot/subplot.hpp"
+#include "plotdevice/pagepixels.hpp"
 #include "support/harness.hpp"
 
 class PlotTest : public ConsoleTest {
@@ -92,29 +91,19 @@ class PlotTest : public ConsoleTest {
           std::filesystem::path(keep) / (std::string(info->test_suite_name()) + "." + info->name() + ".png"),
           std::filesystem::copy_options::overwrite_existing);
     }
-    if (page_) cairo_surface_destroy(page_);
-    page_ = cairo_image_surface_create_from_png(last.c_str());
-    ASSERT_EQ(cairo_surface_status(page_), CAIRO_STATUS_SUCCESS);
+    page_ = std::make_unique<PagePixels>(last.string());
+    ASSERT_TRUE(page_->ok());
   }
 
-  ~PlotTest() override {
-    if (page_) cairo_surface_destroy(page_);
-  }
-
-  int pagewidth() const { return cairo_image_surface_get_width(page_); }
-  int pageheight() const { return cairo_image_surface_get_height(page_); }
+  int pagewidth() const { return page_->width(); }
+  int pageheight() const { return page_->height(); }
 
   // The colour of the pixel whose lower-left corner is (x, y) in DE, as
   // 0xRRGGBB.
   std::uint32_t pixel(int x, int y) const {
-    int h = pageheight();
-    int row = h - 1 - y;
-    if (x < 0 || row < 0 || x >= pagewidth() || row >= h) return 0xFFFFFF;
-    const unsigned char* data = cairo_image_surface_get_data(page_);
-    int stride = cairo_image_surface_get_stride(page_);
-    std::uint32_t v;
-    std::memcpy(&v, data + row * stride + 4 * x, 4);
-    return v & 0xFFFFFF;
+    const Rgb p = page_->at(x, y);
+    if (p.r < 0) return 0xFFFFFF;  // off the page
+    return std::uint32_t(p.r) << 16 | std::uint32_t(p.g) << 8 | std::uint32_t(p.b);
   }
   bool white(int x, int y) const { return pixel(x, y) == 0xFFFFFF; }
   // Pixels of the page that are not white inside the box [x0, x1] x [y0, y1].
@@ -144,5 +133,5 @@ class PlotTest : public ConsoleTest {
   }
 
  private:
-  cairo_surface_t* page_ = nullptr;
+  std::unique_ptr<PagePixels> page_;
 };
