@@ -117,7 +117,10 @@ std::string name(int unit) {
 }
 
 std::optional<std::string> read(int unit) {
-  if (Entry* c = find(console)) c->ch->flush();
+  // Someone may be waiting for the question: show it before an answer is
+  // read. Data files read line by line need no flush.
+  if (unit == keyboard || unit == commandfile)
+    if (Entry* c = find(console)) c->ch->flush();
   if (unit == keyboard && before_keyboard) before_keyboard();
   Entry* e = find(unit);
   if (!e) return std::nullopt;

@@ -81,8 +81,8 @@ std::string name(int unit);
 // screen what it has drawn but not shown yet. nullptr when no window is open.
 inline void (*before_keyboard)() = nullptr;
 
-// One line from the unit, one trailing CR removed. The console is flushed
-// first so that the question is on screen. nullopt at end of input, on a
+// One line from the unit, one trailing CR removed. Before a keyboard or
+// command-file read the console is flushed, so that the question is on screen. nullopt at end of input, on a
 // read error, or when nothing is open on the unit.
 std::optional<std::string> read(int unit);
 // Writes the text and a line end; false when it was not written.
