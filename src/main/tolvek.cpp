@@ -8,6 +8,7 @@
 #include "catalogue/reader.hpp"
 #include "catalogue/writer.hpp"
 #include "console/conversion/fixedwidth.hpp"
+#include "console/conversion/numtext.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/dialog/yesno.hpp"
 #include "console/headtail/banner.hpp"
@@ -19,6 +20,11 @@
 #include "console/inoutlib/units.hpp"
 #include "console/runinfolib/runinfo.hpp"
 #include "math/anglelib/anglelib.hpp"
+#include "plot/attributes.hpp"
+#include "plot/colortable.hpp"
+#include "plot/plinit.hpp"
+#include "plot/plotparam.hpp"
+#include "plot/symbols.hpp"
 
 namespace {
 
@@ -29,12 +35,6 @@ constexpr int catalogue_in = 1;   // input file: the catalogue read
 constexpr int catalogue_out = 1;  // output file: the catalogue written
 constexpr int sish_out = 2;       // output file: the Si-Sh file
 constexpr int comfile_unit = 15;
-
-std::string pad(std::string_view s, size_t n) {
-  std::string t(s.substr(0, n));
-  t.resize(n, ' ');
-  return t;
-}
 
 void menubody(const std::string& plotname, bool lwritesish) {
   const std::string dashes(43, '-');
@@ -73,7 +73,7 @@ void help() {
   sayline(equals);
   sayline("       Did you REALLY expect help ?        ");
   sayline("              For more help                ");
-  sayline(pad("  call   tolvek@example.org", 43));
+  sayline(textfit("  call   tolvek@example.org", 43));
   sayline(equals);
 }
 
@@ -96,9 +96,14 @@ void tolvek() {
   smaininfo(std::string(me.name), std::string(me.version), std::string(me.date), 0);
   trigoset();
   initfio(1, 2, 0);
-  const std::string plotname = pad("seis.ps", 35);
-  std::string textbuf = pad("", 35);
+  const std::string plotname = textfit("seis.ps", 35);
+  std::string textbuf = textfit("", 35);
   bool lwritesish = false;
+  scolortable(5);
+  {
+    float size = 0;
+    ssymbolsize(size, 5);
+  }
   {
     int ifile = catalogue_in, inter = 5;
     fpsreadex1(ifile, inter);
@@ -120,6 +125,8 @@ void tolvek() {
         help();
       } else if (choice == 7) {
         inlogicdef(lwritesish, "write extracted data to si-sh file", lwritesish, ierr);
+      } else if (choice == 330) {
+        splotparam2(0);
       } else if (choice == 5000) {
         altsio(comfile_unit, textbuf, choice, 0);
       }
@@ -128,6 +135,19 @@ void tolvek() {
         opefou(sish_out, "extracted si-sh output", 0);
       else if ((choice == 23 || choice == 9999) && fiocom.iopou[sish_out - 1])
         clofou(sish_out, 0);
+
+      if (choice == 20) {
+        plend();
+      } else if (iocom.lplotfile && choice == 9999) {
+        plend();
+      } else if (choice == 10) {
+        const bool wasopen = iocom.lplotfile;
+        plinit(plotname, 2);
+        if (!wasopen) {
+          int istyle = 1;
+          sfillstyle(istyle, 5);
+        }
+      }
 
       if (choice == 9999) break;
 

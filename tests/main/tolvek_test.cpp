@@ -7,6 +7,7 @@
 #include "catalogue/fpsblk.hpp"
 #include "catalogue/records.hpp"
 #include "console/inoutlib/filetable.hpp"
+#include "console/inoutlib/iocom.hpp"
 #include "console/system/host.hpp"
 #include "support/harness.hpp"
 
@@ -29,6 +30,13 @@ class Tolvek : public ConsoleTest {
 
 TEST_F(Tolvek, StartListBeforeReadingHelpAndQuit) {
   EXPECT_EQ(session("start_list_help_quit"), std::nullopt);
+}
+
+// The plot opened, its attribute menu, closed, opened again and left open at
+// quit: quitting closes it (waiting for Return) before the closing banner.
+TEST_F(Tolvek, PlotOpenAttributesCloseAndQuitWithThePlotOpen) {
+  EXPECT_EQ(session("plot_open_attributes_close_quit"), std::nullopt);
+  EXPECT_FALSE(iocom.lplotfile);
 }
 
 TEST_F(Tolvek, FpfitReadWithoutTestsListedAndWrittenAsRecordsAndTable) {
