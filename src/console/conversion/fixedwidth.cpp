@@ -99,69 +99,6 @@ constexpr auto kBlanks = [] {
   return t;
 }();
 
-// A number built backwards from the end of a buffer, then right-aligned.
-struct Back {
-  char buf[64];
-  char* const end = buf + sizeof buf;
-  char* p = end;
-
-  void put(char c) { *--p = c; }
-  template <class T>
-  void pair(T r) {
-    p -= 2;
-    std::memcpy(p, kPairs.data() + 2 * r, 2);
-  }
-  // The n lowest digits of q, leading zeros included; q keeps the rest.
-  template <class T>
-  void low(T& q, int n) {
-    for (; n >= 2; n -= 2) {
-      pair(q % 100);
-      q /= 100;
-    }
-    if (n != 0) {
-      put(static_cast<char>('0' + q % 10));
-      q /= 10;
-    }
-  }
-  // All the digits of q, at least one.
-  template <class T>
-  void all(T q) {
-    while (q >= 100) {
-      pair(q % 100);
-      q /= 100;
-    }
-    if (q >= 10)
-      pair(q);
-    else
-      put(static_cast<char>('0' + q));
-  }
-  int size() const { return static_cast<int>(end - p); }
-
-  // Appends the text right-aligned in w columns, with place()'s rule:
-  // zerolead says it starts "0." after its sign, a zero that may go.
-  void finish(std::string& out, int w, bool zerolead) {
-    const int n = size();
-    if (n > w) {
-      if (n - 1 == w && zerolead) {
-        if (*p == '-') p[1] = '-';
-        out.append(p + 1, static_cast<std::size_t>(n - 1));
-      } else {
-        stars(out, w);
-      }
-      return;
-    }
-    // Blanks from a constant, then the text copied byte by byte: wider loads
-    // of bytes just stored one or two at a time would stall.
-    const std::size_t old = out.size();
-    if (w <= static_cast<int>(kBlanks.size()))
-      out.append(kBlanks.data(), static_cast<std::size_t>(w));
-    else
-      out.append(static_cast<std::size_t>(w), ' ');
-    char* dst = out.data() + old + w;
-    for (const char* s = end; s != p;) *--dst = *--s;
-  }
-};
-
 constexpr std::uint64_t kPow10u[] = {1ULL,
                                      10ULL,
                                      100ULL,
@@ -182,6 +119,58 @@ constexpr std::uint64_t kPow10u[] = {1ULL,
                                      100000000000000000ULL,
                                      1000000000000000000ULL,
                                      10000000000000000000ULL};
+
+// Numbers are written backwards straight into the caller's string, after
+// its field of blanks: each writer puts its characters just before p and
+// returns the new start.
+template <class T>
+char* pair(char* p, T r) {
+  p -= 2;
+  std::memcpy(p, kPairs.data() + 2 * r, 2);
+  return p;
+}
+
+// The n lowest digits of q, leading zeros included; q keeps the rest.
+template <class T>
+char* lowdigits(char* p, T& q, int n) {
+  for (; n >= 2; n -= 2) {
+    p = pair(p, q % 100);
+    q /= 100;
+  }
+  if (n != 0) {
+    *--p = static_cast<char>('0' + q % 10);
+    q /= 10;
+  }
+  return p;
+}
+
+// All the digits of q, at least one.
+template <class T>
+char* alldigits(char* p, T q) {
+  while (q >= 100) {
+    p = pair(p, q % 100);
+    q /= 100;
+  }
+  if (q >= 10) return pair(p, q);
+  *--p = static_cast<char>('0' + q);
+  return p;
+}
+
+// The number of decimal digits of q, 1 for 0.
+int countdigits(std::uint64_t q) {
+  const int t = (std::bit_width(q) * 1233) >> 12;  // about log10 of the top bit
+  return t + (q >= kPow10u[t] ? 1 : 0) + (q == 0 ? 1 : 0);
+}
+
+// Appends w blanks and returns the end of the field, where the writers start.
+char* blankfield(std::string& out, int w) {
+  const std::size_t old = out.size();
+  if (w <= static_cast<int>(kBlanks.size()))
+    out.append(kBlanks.data(), static_cast<std::size_t>(w));
+  else
+    out.append(static_cast<std::size_t>(w), ' ');
+  return out.data() + old + w;
+}
 
 // |v| * 10^d rounded to an integer q, found exactly in integer arithmetic
 // from the binary value m * 2^e: the same result as the slow path (to_chars
@@ -213,7 +202,7 @@ bool scaled(double v, int d, std::uint64_t& q) {
     std::uint64_t n = p >> s;
     const std::uint64_t rest = p & ((std::uint64_t{1} << s) - 1);
     const std::uint64_t half = std::uint64_t{1} << (s - 1);
-    n += rest > half ? 1 : 0;
+    n += (half - rest) >> 63;  // up when rest > half, without a branch
     if (rest == half && (tie(v, d) || (n & 1) != 0)) ++n;
     q = n;
     return true;
@@ -237,7 +226,7 @@ bool scaled(double v, int d, std::uint64_t& q) {
   const u128 half = static_cast<u128>(1) << (s - 1);
   // An exact tie goes away from zero where the slow path finds it (tie()),
   // else to even as to_chars rounds it.
-  n += rest > half ? 1 : 0;
+  n += (half - rest) >> 127;  // up when rest > half, without a branch
   if (rest == half && (tie(v, d) || (n & 1) != 0)) ++n;
   if ((n >> 64) != 0) return false;
   q = static_cast<std::uint64_t>(n);
@@ -247,19 +236,29 @@ bool scaled(double v, int d, std::uint64_t& q) {
 }  // namespace
 
 void integer(std::string& out, std::int64_t v, int w, int mindigits) {
-  Back t;
   const std::uint64_t mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  if (mag <= UINT32_MAX)
-    t.all(static_cast<std::uint32_t>(mag));
-  else
-    t.all(mag);
+  const int nd = countdigits(mag);
   // Leading zeros: at most 24 characters with the sign.
   const int neg = v < 0 ? 1 : 0;
-  int zeros = mindigits - t.size();
+  int zeros = mindigits - nd;
   if (zeros > 24 - neg) zeros = 24 - neg;
-  for (; zeros > 0; --zeros) t.put('0');
-  if (neg) t.put('-');
-  t.finish(out, w <= 0 ? t.size() : w, false);
+  if (zeros < 0) zeros = 0;
+  const int n = neg + zeros + nd;
+  if (w <= 0) w = n;
+  if (n > w) {
+    stars(out, w);
+    return;
+  }
+  // The digits with their leading zeros in one run.
+  char* p = blankfield(out, w);
+  if (mag <= UINT32_MAX) {
+    auto m32 = static_cast<std::uint32_t>(mag);
+    p = lowdigits(p, m32, nd + zeros);
+  } else {
+    auto m = mag;
+    p = lowdigits(p, m, nd + zeros);
+  }
+  if (neg) *--p = '-';
 }
 
 void fixed(std::string& out, double v, int w, int d) {
@@ -272,23 +271,30 @@ void fixed(std::string& out, double v, int w, int d) {
   if (v == 0.0) v = 0.0;  // no sign for a negative zero
   std::uint64_t q = 0;
   if (scaled(v, d, q)) {
-    Back t;
-    bool zerolead;
-    if (d == 0) t.put('.');
+    // Sign, integer digits (at least one), point, d decimals; a text one
+    // column too wide drops an integer part of zero, as place() does.
+    const int nq = countdigits(q);
+    const bool neg = std::signbit(v);
+    const bool zerolead = d == 0 ? q == 0 : nq <= d;
+    const int n = (neg ? 1 : 0) + (zerolead ? 1 : nq - d) + 1 + d;
+    const bool dropzero = n - 1 == w && zerolead;
+    if (n > w && !dropzero) {
+      stars(out, w);
+      return;
+    }
+    char* p = blankfield(out, w);
+    if (d == 0) *--p = '.';
     if (q <= UINT32_MAX) {
       auto q32 = static_cast<std::uint32_t>(q);
-      t.low(q32, d);
-      if (d > 0) t.put('.');
-      zerolead = q32 == 0;
-      t.all(q32);
+      p = lowdigits(p, q32, d);
+      if (d > 0) *--p = '.';
+      if (!dropzero) p = alldigits(p, q32);
     } else {
-      t.low(q, d);
-      if (d > 0) t.put('.');
-      zerolead = q == 0;
-      t.all(q);
+      p = lowdigits(p, q, d);
+      if (d > 0) *--p = '.';
+      if (!dropzero) p = alldigits(p, q);
     }
-    if (std::signbit(v)) t.put('-');
-    t.finish(out, w, zerolead);
+    if (neg) *--p = '-';
     return;
   }
   if (tie(v, d)) v = awayfromtie(v);
