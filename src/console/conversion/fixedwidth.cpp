@@ -16,21 +16,23 @@ void stars(std::string& out, int w) {
   if (w > 0) out.append(static_cast<std::size_t>(w), '*');
 }
 
-// Right-aligns s in w columns. A text that starts "0." or "-0." may drop
-// that optional zero to fit; anything still too wide gives asterisks.
-void place(std::string& out, std::string_view s, int w) {
-  if (static_cast<int>(s.size()) > w) {
+// Right-aligns s in the w columns at p. A text that starts "0." or "-0."
+// may drop that optional zero to fit; anything still too wide gives
+// asterisks.
+void placeinto(char* p, std::string_view s, int w) {
+  const auto n = static_cast<int>(s.size());
+  if (n > w) {
     std::size_t z = (!s.empty() && s[0] == '-') ? 1 : 0;
-    if (static_cast<int>(s.size()) - 1 == w && s.size() > z + 1 && s[z] == '0' && s[z + 1] == '.') {
-      if (z) out.push_back('-');
-      out.append(s.substr(z + 1));
+    if (n - 1 == w && s.size() > z + 1 && s[z] == '0' && s[z + 1] == '.') {
+      if (z) *p++ = '-';
+      std::memcpy(p, s.data() + z + 1, s.size() - z - 1);
       return;
     }
-    stars(out, w);
+    std::memset(p, '*', static_cast<std::size_t>(w));
     return;
   }
-  out.append(static_cast<std::size_t>(w) - s.size(), ' ');
-  out.append(s);
+  std::memset(p, ' ', static_cast<std::size_t>(w - n));
+  std::memcpy(p + (w - n), s.data(), s.size());
 }
 
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -50,6 +52,22 @@ bool tie(double v, int k) {
     if (std::fma(t, kPow10[-k], -v) != 0.0) return false;
   }
   return t - std::floor(t) == 0.5;
+}
+
+// Whether |v| * 10^d lies exactly halfway between two integers, found from
+// the binary value: with v = m * 2^e and m odd, |v| * 10^d = m * 5^d * 2^(d+e)
+// is an odd number of halves exactly when d + e = -1. d >= 0.
+bool exacttie(double v, int d) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  const int be = static_cast<int>((bits >> 52) & 0x7ff);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (be != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = be - 1075;
+  }
+  if (m == 0) return false;
+  return e + std::countr_zero(m) + d == -1;
 }
 
 // to_chars rounds exact ties to even; the program rounds them away from
@@ -162,7 +180,29 @@ int countdigits(std::uint64_t q) {
   return t + (q >= kPow10u[t] ? 1 : 0) + (q == 0 ? 1 : 0);
 }
 
-// Appends w blanks and returns the end of the field, where the writers start.
+// Blanks over the n columns at p: for narrow fields two overlapping stores
+// of fixed size, cheaper than a call to memset.
+inline void blankcols(char* p, int n) {
+  const char* b = kBlanks.data();
+  if (n >= 8) {
+    if (n > 16) {
+      std::memset(p, ' ', static_cast<std::size_t>(n));
+      return;
+    }
+    std::memcpy(p, b, 8);
+    std::memcpy(p + n - 8, b, 8);
+  } else if (n >= 4) {
+    std::memcpy(p, b, 4);
+    std::memcpy(p + n - 4, b, 4);
+  } else if (n >= 2) {
+    std::memcpy(p, b, 2);
+    std::memcpy(p + n - 2, b, 2);
+  } else if (n == 1) {
+    *p = ' ';
+  }
+}
+
+// Appends w blanks and returns the end of the field.
 char* blankfield(std::string& out, int w) {
   const std::size_t old = out.size();
   if (w <= static_cast<int>(kBlanks.size()))
@@ -172,10 +212,9 @@ char* blankfield(std::string& out, int w) {
   return out.data() + old + w;
 }
 
-// |v| * 10^d rounded to an integer q, found exactly in integer arithmetic
-// from the binary value m * 2^e: the same result as the slow path (to_chars
-// after the tie step) whenever q fits in 64 bits. False when it does not;
-// v is finite, d >= 0.
+// |v| * 10^d rounded to an integer q, ties away from zero, found exactly in
+// integer arithmetic from the binary value m * 2^e. False when q does not
+// fit in 64 bits; v is finite, d >= 0.
 bool scaled(double v, int d, std::uint64_t& q) {
   if (d > 19) return false;
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
@@ -202,8 +241,7 @@ bool scaled(double v, int d, std::uint64_t& q) {
     std::uint64_t n = p >> s;
     const std::uint64_t rest = p & ((std::uint64_t{1} << s) - 1);
     const std::uint64_t half = std::uint64_t{1} << (s - 1);
-    n += (half - rest) >> 63;  // up when rest > half, without a branch
-    if (rest == half && (tie(v, d) || (n & 1) != 0)) ++n;
+    n += (half - 1 - rest) >> 63;  // up when rest >= half, without a branch
     q = n;
     return true;
   }
@@ -224,10 +262,7 @@ bool scaled(double v, int d, std::uint64_t& q) {
   u128 n = p >> s;
   const u128 rest = p - (n << s);
   const u128 half = static_cast<u128>(1) << (s - 1);
-  // An exact tie goes away from zero where the slow path finds it (tie()),
-  // else to even as to_chars rounds it.
-  n += (half - rest) >> 127;  // up when rest > half, without a branch
-  if (rest == half && (tie(v, d) || (n & 1) != 0)) ++n;
+  n += (half - 1 - rest) >> 127;  // up when rest >= half, without a branch
   if ((n >> 64) != 0) return false;
   q = static_cast<std::uint64_t>(n);
   return true;
@@ -235,36 +270,45 @@ bool scaled(double v, int d, std::uint64_t& q) {
 
 }  // namespace
 
-void integer(std::string& out, std::int64_t v, int w, int mindigits) {
-  const std::uint64_t mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  const int nd = countdigits(mag);
+namespace {
+
+// The characters of an integer: sign, leading zeros and digits.
+struct intplan {
+  std::uint64_t mag;
+  int nd, zeros, neg, n;
+};
+
+intplan planint(std::int64_t v, int mindigits) {
+  intplan k{};
+  k.mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  k.nd = countdigits(k.mag);
   // Leading zeros: at most 24 characters with the sign.
-  const int neg = v < 0 ? 1 : 0;
-  int zeros = mindigits - nd;
-  if (zeros > 24 - neg) zeros = 24 - neg;
-  if (zeros < 0) zeros = 0;
-  const int n = neg + zeros + nd;
-  if (w <= 0) w = n;
-  if (n > w) {
-    stars(out, w);
-    return;
-  }
-  // The digits with their leading zeros in one run.
-  char* p = blankfield(out, w);
-  if (mag <= UINT32_MAX) {
-    auto m32 = static_cast<std::uint32_t>(mag);
-    p = lowdigits(p, m32, nd + zeros);
-  } else {
-    auto m = mag;
-    p = lowdigits(p, m, nd + zeros);
-  }
-  if (neg) *--p = '-';
+  k.neg = v < 0 ? 1 : 0;
+  k.zeros = mindigits - k.nd;
+  if (k.zeros > 24 - k.neg) k.zeros = 24 - k.neg;
+  if (k.zeros < 0) k.zeros = 0;
+  k.n = k.neg + k.zeros + k.nd;
+  return k;
 }
 
-void fixed(std::string& out, double v, int w, int d) {
-  if (w <= 0) return;
+// The n characters of the plan, ending at end.
+[[gnu::always_inline]] inline void intdigits(char* end, const intplan& k) {
+  // The digits with their leading zeros in one run.
+  char* p = end;
+  if (k.mag <= UINT32_MAX) {
+    auto m32 = static_cast<std::uint32_t>(k.mag);
+    p = lowdigits(p, m32, k.nd + k.zeros);
+  } else {
+    auto m = k.mag;
+    p = lowdigits(p, m, k.nd + k.zeros);
+  }
+  if (k.neg) *--p = '-';
+}
+
+// v to d decimals in the w columns at p, w >= 1.
+void fixedfield(char* field, double v, int w, int d) {
   if (!std::isfinite(v) || d > 200 || std::fabs(v) >= 1e100) {
-    stars(out, w);
+    std::memset(field, '*', static_cast<std::size_t>(w));
     return;
   }
   if (d < 0) d = 0;
@@ -272,17 +316,18 @@ void fixed(std::string& out, double v, int w, int d) {
   std::uint64_t q = 0;
   if (scaled(v, d, q)) {
     // Sign, integer digits (at least one), point, d decimals; a text one
-    // column too wide drops an integer part of zero, as place() does.
+    // column too wide drops an integer part of zero, as placeinto() does.
     const int nq = countdigits(q);
     const bool neg = std::signbit(v);
     const bool zerolead = d == 0 ? q == 0 : nq <= d;
     const int n = (neg ? 1 : 0) + (zerolead ? 1 : nq - d) + 1 + d;
     const bool dropzero = n - 1 == w && zerolead;
     if (n > w && !dropzero) {
-      stars(out, w);
+      std::memset(field, '*', static_cast<std::size_t>(w));
       return;
     }
-    char* p = blankfield(out, w);
+    blankcols(field, w - n);
+    char* p = field + w;
     if (d == 0) *--p = '.';
     if (q <= UINT32_MAX) {
       auto q32 = static_cast<std::uint32_t>(q);
@@ -297,15 +342,81 @@ void fixed(std::string& out, double v, int w, int d) {
     if (neg) *--p = '-';
     return;
   }
-  if (tie(v, d)) v = awayfromtie(v);
+  // buf[0] is room for a digit carried past the first.
   char buf[320];
-  auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, d);
+  char* const first = buf + 1;
+  const bool tied = exacttie(v, d);
+  auto r = std::to_chars(first, buf + sizeof buf - 1, v, std::chars_format::fixed, tied ? d + 1 : d);
   if (r.ec != std::errc()) {
+    std::memset(field, '*', static_cast<std::size_t>(w));
+    return;
+  }
+  char* start = first;
+  char* end = r.ptr;
+  if (tied) {
+    // to_chars would round a tie to even. With one decimal more the text is
+    // exact and ends in 5: that 5 goes, and one is carried into the rest.
+    --end;
+    char* c = end - 1;
+    for (;; --c) {
+      if (c < first || *c == '-') {
+        // Every digit was a 9 and is now a 0: a 1 goes in front of them.
+        start = buf;
+        if (*first == '-') {
+          buf[0] = '-';
+          *first = '1';
+        } else {
+          buf[0] = '1';
+        }
+        break;
+      }
+      if (*c == '.') continue;
+      if (*c == '9') {
+        *c = '0';
+        continue;
+      }
+      ++*c;
+      break;
+    }
+  } else if (d == 0) {
+    *end++ = '.';
+  }
+  placeinto(field, std::string_view(start, static_cast<std::size_t>(end - start)), w);
+}
+
+}  // namespace
+
+void integer(std::string& out, std::int64_t v, int w, int mindigits) {
+  const intplan k = planint(v, mindigits);
+  if (w <= 0) w = k.n;
+  if (k.n > w) {
     stars(out, w);
     return;
   }
-  if (d == 0) *r.ptr++ = '.';
-  place(out, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), w);
+  intdigits(blankfield(out, w), k);
+}
+
+char* integer(char* p, std::int64_t v, int w, int mindigits) {
+  const intplan k = planint(v, mindigits);
+  if (w <= 0) w = k.n;
+  if (k.n > w) {
+    std::memset(p, '*', static_cast<std::size_t>(w));
+    return p + w;
+  }
+  blankcols(p, w - k.n);
+  intdigits(p + w, k);
+  return p + w;
+}
+
+void fixed(std::string& out, double v, int w, int d) {
+  if (w <= 0) return;
+  fixedfield(blankfield(out, w) - w, v, w, d);
+}
+
+char* fixed(char* p, double v, int w, int d) {
+  if (w <= 0) return p;
+  fixedfield(p, v, w, d);
+  return p + w;
 }
 
 void expo(std::string& out, double v, int w, int d) {
@@ -340,7 +451,7 @@ void expo(std::string& out, double v, int w, int d) {
   int ae = std::abs(e);
   *p++ = static_cast<char>('0' + ae / 10);
   *p++ = static_cast<char>('0' + ae % 10);
-  place(out, std::string_view(buf, static_cast<std::size_t>(p - buf)), w);
+  placeinto(blankfield(out, w) - w, std::string_view(buf, static_cast<std::size_t>(p - buf)), w);
 }
 
 void general(std::string& out, double v, int w, int d) {

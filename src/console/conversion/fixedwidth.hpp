@@ -9,7 +9,8 @@
 // The exact binary value is rounded, ties half away from zero. A value that
 // does not fit, and NaN or an infinity, fills the field with asterisks.
 // The append forms write into the caller's string without allocating when it
-// has room; the others return a new string.
+// has room; the others return a new string. The buffer forms write exactly w
+// columns (w >= 1) at p, for records built in one buffer, and return the end.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ namespace fw {
 // w = 0: as many columns as the value needs.
 void integer(std::string& out, std::int64_t v, int w, int mindigits = 0);
 void fixed(std::string& out, double v, int w, int d);
+char* integer(char* p, std::int64_t v, int w, int mindigits = 0);
+char* fixed(char* p, double v, int w, int d);
 void expo(std::string& out, double v, int w, int d);
 void general(std::string& out, double v, int w, int d);
 // "T" or "F" right-aligned in w columns.

@@ -1,6 +1,7 @@
 // The formatter and the column reader against plain reference versions on
-// many random values (fixed seed): the reference formatter lets to_chars
-// round every value, the reference reader parses the normalised text.
+// many random values (fixed seed): the reference formatter rounds the exact
+// decimal text of every value, the reference reader parses the normalised
+// text.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -34,28 +35,36 @@ std::string place(const std::string& s, int w) {
   return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
 }
 
-// An exact tie at k decimals, found where |v| * 10^k is exact in a double.
-bool tie(double v, int k) {
-  v = std::fabs(v);
-  constexpr double pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  if (k > 22) return false;
-  const double p = pow10[k];
-  const double t = v * p;
-  if (std::fma(v, p, -t) != 0.0) return false;
-  return t - std::floor(t) == 0.5;
-}
-
+// The exact binary value written out in decimal (1100 decimals hold every
+// double), cut after d decimals and raised by one in the last place when the
+// first digit cut is 5 or more: halves away from zero.
 std::string fixed(double v, int w, int d) {
   if (w <= 0) return "";
   if (!std::isfinite(v) || d > 200 || std::fabs(v) >= 1e100) return stars(w);
   if (d < 0) d = 0;
   if (v == 0.0) v = 0.0;
-  if (tie(v, d)) v = std::nextafter(v, v > 0 ? INFINITY : -INFINITY);
-  char buf[320];
-  auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, d);
-  std::string s(buf, r.ptr);
-  if (d == 0) s += '.';
+  static char buf[1300];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1100);
+  const std::string exact(buf, r.ptr);
+  const std::size_t point = exact.find('.');
+  std::string s = exact.substr(0, point + 1 + static_cast<std::size_t>(d));
+  if (exact[point + 1 + static_cast<std::size_t>(d)] >= '5') {
+    std::size_t k = s.size();
+    for (;;) {
+      if (k == 0 || s[k - 1] == '-') {
+        s.insert(k, "1");
+        break;
+      }
+      --k;
+      if (s[k] == '.') continue;
+      if (s[k] == '9') {
+        s[k] = '0';
+        continue;
+      }
+      ++s[k];
+      break;
+    }
+  }
   return place(s, w);
 }
 

@@ -85,9 +85,14 @@ TEST(FixedWidth, FixedPoint) {
       {0.5, 2, 0, "1."},
       {9.5, 2, 0, "**"},
       {4503599627370495.5, 20, 0, "   4503599627370496."},
-      // Ties whose scaled value a double cannot hold go to even.
-      {1125899906842624.25, 20, 1, "  1125899906842624.2"},
+      // Ties whose scaled value a double cannot hold, also away from zero.
+      {1125899906842624.25, 20, 1, "  1125899906842624.3"},
       {1125899906842624.75, 20, 1, "  1125899906842624.8"},
+      {-1125899906842624.25, 20, 1, " -1125899906842624.3"},
+      // Ties beyond 64 bits of scaled digits.
+      {35184372088832.0078125, 22, 6, " 35184372088832.007813"},
+      {-35184372088832.0078125, 22, 6, "-35184372088832.007813"},
+      {4.76837158203125e-07, 23, 20, " 0.00000047683715820313"},
       // Not a tie: the double nearest to 2.675 lies below it.
       {2.675, 5, 2, " 2.67"},
       // At and beyond 64 bits of scaled digits, and many decimals.
