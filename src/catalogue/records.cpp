@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "catalogue/fpsblk.hpp"
@@ -117,41 +118,50 @@ std::size_t slot(std::string_view routine, int k) {
   return static_cast<std::size_t>(k - 1);
 }
 
+// Records are built in one buffer, each field written in place: a record
+// is longest in the FPFIT layout, 141 columns.
+constexpr std::size_t recordroom = 160;
+
 // A real field. A negative zero (a file's "-0.000") is written with its sign,
 // so that the record comes back as it was read.
-void real(std::string& s, float v, int w, int d) {
+char* real(char* p, float v, int w, int d) {
   const double x = v == 0 && std::signbit(v) ? -std::numeric_limits<float>::denorm_min() : v;
-  fw::fixed(s, x, w, d);
+  return fw::fixed(p, x, w, d);
 }
 
-void blanks(std::string& s, int n) {
-  s.append(static_cast<std::size_t>(n), ' ');
+char* blanks(char* p, int n) {
+  std::memset(p, ' ', static_cast<std::size_t>(n));
+  return p + n;
 }
 
-void letter(std::string& s, char c) {
-  s.push_back(c == '\0' ? ' ' : c);
+char* letter(char* p, char c) {
+  *p = c == '\0' ? ' ' : c;
+  return p + 1;
+}
+
+char* stars(char* p, int w) {
+  std::memset(p, '*', static_cast<std::size_t>(w));
+  return p + w;
 }
 
 // The nearest integer, halves away from zero; asterisks when there is none.
-void nint(std::string& s, float v, int w) {
-  if (auto n = safeint::nint(v))
-    fw::integer(s, *n, w);
-  else
-    s.append(static_cast<std::size_t>(w), '*');
+char* nint(char* p, float v, int w) {
+  if (auto n = safeint::nint(v)) return fw::integer(p, *n, w);
+  return stars(p, w);
 }
 
 // FPFIT degrees and minutes of an angle: the whole degrees truncated, the
 // rest in minutes.
-void degmin(std::string& s, float v, int wdeg, char sign) {
+char* degmin(char* p, float v, int wdeg, char sign) {
   float a = std::fabs(v);
   float whole = std::trunc(a);
   float minutes = (a - whole) * 60.0f;
   if (auto d = safeint::trunc(a))
-    fw::integer(s, *d, wdeg);
+    p = fw::integer(p, *d, wdeg);
   else
-    s.append(static_cast<std::size_t>(wdeg), '*');
-  s.push_back(sign);
-  fw::fixed(s, minutes, 5, 2);
+    p = stars(p, wdeg);
+  *p++ = sign;
+  return fw::fixed(p, minutes, 5, 2);
 }
 
 }  // namespace
@@ -262,98 +272,102 @@ recread readhash(int unit, int k, recerror& err) {
 void formatfpfit(int k, std::string& s) {
   const auto& b = fpsblk;
   const auto i = slot("formatfpfit", k);
-  s.clear();
-  fw::integer(s, b.iyear1[i], 4);
-  fw::integer(s, b.imonth1[i], 2, 2);
-  fw::integer(s, b.iday1[i], 2, 2);
-  blanks(s, 1);
-  fw::integer(s, b.ihour1[i], 2, 2);
-  fw::integer(s, b.imn1[i], 2, 2);
-  real(s, b.sec1[i], 6, 2);
-  degmin(s, b.rlat1[i], 3, b.rlat1[i] < 0 ? 'S' : ' ');
-  degmin(s, b.rlong1[i], 4, b.rlong1[i] < 0 ? ' ' : 'E');
-  real(s, b.depth1[i], 7, 2);
-  blanks(s, 2);
-  real(s, b.rmag1[i], 5, 2);
-  fw::integer(s, b.isp1[i], 3);
-  nint(s, b.azgap1[i], 4);
-  real(s, b.dnst1[i], 5, 1);
-  real(s, b.rmstt[i], 5, 2);
-  real(s, b.exy1[i], 5, 1);
-  real(s, b.ez1[i], 5, 1);
-  blanks(s, 2);
-  letter(s, b.cmtyp1[i]);
-  blanks(s, 1);
-  nint(s, b.strike1[0][i] + 90.0f, 3);
-  blanks(s, 1);
-  nint(s, b.dip1[0][i], 2);
-  nint(s, b.rake1[0][i], 4);
-  blanks(s, 2);
-  real(s, b.qual1[i], 4, 2);
-  blanks(s, 1);
-  fw::integer(s, b.ipick1[i], 3);
-  blanks(s, 1);
-  real(s, b.qual2[i], 5, 2);
-  blanks(s, 1);
-  real(s, b.qual3[i], 4, 2);
-  blanks(s, 1);
-  real(s, b.ratio1[i], 4, 2);
-  blanks(s, 2);
-  nint(s, b.estrike1[i], 2);
-  blanks(s, 1);
-  nint(s, b.edip1[i], 2);
-  blanks(s, 1);
-  nint(s, b.erake1[i], 2);
-  letter(s, b.cflag1[i]);
-  letter(s, b.cflag2[i]);
-  fw::integer(s, b.id1[i], 10);
+  char buf[recordroom];
+  char* p = buf;
+  p = fw::integer(p, b.iyear1[i], 4);
+  p = fw::integer(p, b.imonth1[i], 2, 2);
+  p = fw::integer(p, b.iday1[i], 2, 2);
+  p = blanks(p, 1);
+  p = fw::integer(p, b.ihour1[i], 2, 2);
+  p = fw::integer(p, b.imn1[i], 2, 2);
+  p = real(p, b.sec1[i], 6, 2);
+  p = degmin(p, b.rlat1[i], 3, b.rlat1[i] < 0 ? 'S' : ' ');
+  p = degmin(p, b.rlong1[i], 4, b.rlong1[i] < 0 ? ' ' : 'E');
+  p = real(p, b.depth1[i], 7, 2);
+  p = blanks(p, 2);
+  p = real(p, b.rmag1[i], 5, 2);
+  p = fw::integer(p, b.isp1[i], 3);
+  p = nint(p, b.azgap1[i], 4);
+  p = real(p, b.dnst1[i], 5, 1);
+  p = real(p, b.rmstt[i], 5, 2);
+  p = real(p, b.exy1[i], 5, 1);
+  p = real(p, b.ez1[i], 5, 1);
+  p = blanks(p, 2);
+  p = letter(p, b.cmtyp1[i]);
+  p = blanks(p, 1);
+  p = nint(p, b.strike1[0][i] + 90.0f, 3);
+  p = blanks(p, 1);
+  p = nint(p, b.dip1[0][i], 2);
+  p = nint(p, b.rake1[0][i], 4);
+  p = blanks(p, 2);
+  p = real(p, b.qual1[i], 4, 2);
+  p = blanks(p, 1);
+  p = fw::integer(p, b.ipick1[i], 3);
+  p = blanks(p, 1);
+  p = real(p, b.qual2[i], 5, 2);
+  p = blanks(p, 1);
+  p = real(p, b.qual3[i], 4, 2);
+  p = blanks(p, 1);
+  p = real(p, b.ratio1[i], 4, 2);
+  p = blanks(p, 2);
+  p = nint(p, b.estrike1[i], 2);
+  p = blanks(p, 1);
+  p = nint(p, b.edip1[i], 2);
+  p = blanks(p, 1);
+  p = nint(p, b.erake1[i], 2);
+  p = letter(p, b.cflag1[i]);
+  p = letter(p, b.cflag2[i]);
+  p = fw::integer(p, b.id1[i], 10);
+  s.assign(buf, static_cast<std::size_t>(p - buf));
 }
 
 void formathash(int k, std::string& s) {
   const auto& b = fpsblk;
   const auto i = slot("formathash", k);
-  s.clear();
-  fw::integer(s, b.iyear1[i], 4);
-  blanks(s, 1);
-  fw::integer(s, b.imonth1[i], 2);
-  blanks(s, 1);
-  fw::integer(s, b.iday1[i], 2);
-  blanks(s, 1);
-  fw::integer(s, b.ihour1[i], 2);
-  blanks(s, 1);
-  fw::integer(s, b.imn1[i], 2);
-  blanks(s, 1);
-  real(s, b.sec1[i], 6, 3);
-  blanks(s, 1);
-  fw::integer(s, b.id1[i], 8);
-  blanks(s, 1);
-  real(s, b.rlat1[i], 9, 5);
-  blanks(s, 1);
-  real(s, b.rlong1[i], 10, 5);
-  blanks(s, 1);
-  real(s, b.depth1[i], 7, 3);
-  blanks(s, 1);
-  real(s, b.rmag1[i], 6, 3);
-  blanks(s, 1);
-  nint(s, b.strike1[0][i], 4);
-  blanks(s, 1);
-  nint(s, b.dip1[0][i], 3);
-  blanks(s, 1);
-  nint(s, b.rake1[0][i], 4);
-  blanks(s, 1);
-  nint(s, b.qual1[i], 3);
-  blanks(s, 1);
-  nint(s, b.qual2[i], 3);
-  blanks(s, 1);
-  fw::integer(s, b.ipick1[i], 4);
-  blanks(s, 1);
-  real(s, b.qual3[i], 5, 2);
-  blanks(s, 1);
-  fw::integer(s, b.ipick2[i], 4);
-  blanks(s, 1);
-  real(s, b.ratio1[i], 5, 2);
-  blanks(s, 1);
-  letter(s, b.cflag1[i]);
+  char buf[recordroom];
+  char* p = buf;
+  p = fw::integer(p, b.iyear1[i], 4);
+  p = blanks(p, 1);
+  p = fw::integer(p, b.imonth1[i], 2);
+  p = blanks(p, 1);
+  p = fw::integer(p, b.iday1[i], 2);
+  p = blanks(p, 1);
+  p = fw::integer(p, b.ihour1[i], 2);
+  p = blanks(p, 1);
+  p = fw::integer(p, b.imn1[i], 2);
+  p = blanks(p, 1);
+  p = real(p, b.sec1[i], 6, 3);
+  p = blanks(p, 1);
+  p = fw::integer(p, b.id1[i], 8);
+  p = blanks(p, 1);
+  p = real(p, b.rlat1[i], 9, 5);
+  p = blanks(p, 1);
+  p = real(p, b.rlong1[i], 10, 5);
+  p = blanks(p, 1);
+  p = real(p, b.depth1[i], 7, 3);
+  p = blanks(p, 1);
+  p = real(p, b.rmag1[i], 6, 3);
+  p = blanks(p, 1);
+  p = nint(p, b.strike1[0][i], 4);
+  p = blanks(p, 1);
+  p = nint(p, b.dip1[0][i], 3);
+  p = blanks(p, 1);
+  p = nint(p, b.rake1[0][i], 4);
+  p = blanks(p, 1);
+  p = nint(p, b.qual1[i], 3);
+  p = blanks(p, 1);
+  p = nint(p, b.qual2[i], 3);
+  p = blanks(p, 1);
+  p = fw::integer(p, b.ipick1[i], 4);
+  p = blanks(p, 1);
+  p = real(p, b.qual3[i], 5, 2);
+  p = blanks(p, 1);
+  p = fw::integer(p, b.ipick2[i], 4);
+  p = blanks(p, 1);
+  p = real(p, b.ratio1[i], 5, 2);
+  p = blanks(p, 1);
+  p = letter(p, b.cflag1[i]);
+  s.assign(buf, static_cast<std::size_t>(p - buf));
 }
 
 bool writefpfit(int unit, int k) {
