@@ -1,5 +1,6 @@
 #include "catalogue/writer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -72,18 +73,43 @@ constexpr size_t rowlength(const std::array<field, N>& fields) {
   return n;
 }
 
+// The widest field; each field is copied in one store of this many bytes,
+// the bytes past its end overwritten by the next.
+constexpr size_t copywidth = 16;
+
+template <size_t N>
+constexpr bool narrowfields(const std::array<field, N>& fields) {
+  for (const field& f : fields)
+    if (size_t(f.last - f.first + 1) > copywidth) return false;
+  return true;
+}
+static_assert(narrowfields(fpfitfields) && narrowfields(hashfields));
+
+// Room for a record or a row and the widest store past its end.
+constexpr size_t rowroom = 256;
+static_assert(size_t(fpfitfields.back().last) + copywidth <= rowroom);
+static_assert(rowlength(fpfitfields) + copywidth <= rowroom);
+static_assert(size_t(hashfields.back().last) + copywidth <= rowroom);
+static_assert(rowlength(hashfields) + copywidth <= rowroom);
+
 // The fields copied out of the record, a tab between each two.
 template <size_t N>
-void tabrow(std::string& record, const std::array<field, N>& fields, std::string& row) {
-  record.resize(size_t(fields[N - 1].last), ' ');
-  row.resize(rowlength(fields));
-  char* out = row.data();
+void tabrow(const std::string& record, const std::array<field, N>& fields, std::string& row) {
+  const size_t reclen = size_t(fields[N - 1].last);
+  const size_t rowlen = rowlength(fields);
+  // The record filled with blanks to its last field, with room for the
+  // widest store past its end.
+  char src[rowroom];
+  std::memset(src, ' ', reclen + copywidth);
+  std::memcpy(src, record.data(), std::min(record.size(), reclen));
+  char dst[rowroom];
+  char* out = dst;
   for (size_t i = 0; i < N; ++i) {
     if (i) *out++ = tab;
-    const size_t width = size_t(fields[i].last - fields[i].first + 1);
-    std::memcpy(out, record.data() + fields[i].first - 1, width);
-    out += width;
+    std::memcpy(out, src + fields[i].first - 1, copywidth);
+    out += size_t(fields[i].last - fields[i].first + 1);
   }
+  row.assign(dst, rowlen);
 }
 
 std::string dashes() {
