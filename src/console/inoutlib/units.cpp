@@ -45,7 +45,10 @@ std::optional<std::string> FileChannel::readline() {
 
 bool FileChannel::write(std::string_view text) {
   if (!f_ || failed_) return false;
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f_) != text.size()) failed_ = true;
+  // A file the channel owns is used by this thread alone: no lock per line.
+  const std::size_t n = owned_ ? ::fwrite_unlocked(text.data(), 1, text.size(), f_)
+                               : std::fwrite(text.data(), 1, text.size(), f_);
+  if (!text.empty() && n != text.size()) failed_ = true;
   return !failed_;
 }
 
