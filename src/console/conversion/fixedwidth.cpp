@@ -305,43 +305,9 @@ intplan planint(std::int64_t v, int mindigits) {
   if (k.neg) *--p = '-';
 }
 
-// v to d decimals in the w columns at p, w >= 1.
-void fixedfield(char* field, double v, int w, int d) {
-  if (!std::isfinite(v) || d > 200 || std::fabs(v) >= 1e100) {
-    std::memset(field, '*', static_cast<std::size_t>(w));
-    return;
-  }
-  if (d < 0) d = 0;
-  if (v == 0.0) v = 0.0;  // no sign for a negative zero
-  std::uint64_t q = 0;
-  if (scaled(v, d, q)) {
-    // Sign, integer digits (at least one), point, d decimals; a text one
-    // column too wide drops an integer part of zero, as placeinto() does.
-    const int nq = countdigits(q);
-    const bool neg = std::signbit(v);
-    const bool zerolead = d == 0 ? q == 0 : nq <= d;
-    const int n = (neg ? 1 : 0) + (zerolead ? 1 : nq - d) + 1 + d;
-    const bool dropzero = n - 1 == w && zerolead;
-    if (n > w && !dropzero) {
-      std::memset(field, '*', static_cast<std::size_t>(w));
-      return;
-    }
-    blankcols(field, w - n);
-    char* p = field + w;
-    if (d == 0) *--p = '.';
-    if (q <= UINT32_MAX) {
-      auto q32 = static_cast<std::uint32_t>(q);
-      p = lowdigits(p, q32, d);
-      if (d > 0) *--p = '.';
-      if (!dropzero) p = alldigits(p, q32);
-    } else {
-      p = lowdigits(p, q, d);
-      if (d > 0) *--p = '.';
-      if (!dropzero) p = alldigits(p, q);
-    }
-    if (neg) *--p = '-';
-    return;
-  }
+// fixedfield() for a value whose scaled digits do not fit in 64 bits: rare,
+// and kept out of line so that the common path needs no large stack frame.
+[[gnu::noinline]] void fixedslow(char* field, double v, int w, int d) {
   // buf[0] is room for a digit carried past the first.
   char buf[320];
   char* const first = buf + 1;
@@ -382,6 +348,46 @@ void fixedfield(char* field, double v, int w, int d) {
     *end++ = '.';
   }
   placeinto(field, std::string_view(start, static_cast<std::size_t>(end - start)), w);
+}
+
+// v to d decimals in the w columns at p, w >= 1.
+void fixedfield(char* field, double v, int w, int d) {
+  if (!std::isfinite(v) || d > 200 || std::fabs(v) >= 1e100) {
+    std::memset(field, '*', static_cast<std::size_t>(w));
+    return;
+  }
+  if (d < 0) d = 0;
+  if (v == 0.0) v = 0.0;  // no sign for a negative zero
+  std::uint64_t q = 0;
+  if (scaled(v, d, q)) {
+    // Sign, integer digits (at least one), point, d decimals; a text one
+    // column too wide drops an integer part of zero, as placeinto() does.
+    const int nq = countdigits(q);
+    const bool neg = std::signbit(v);
+    const bool zerolead = d == 0 ? q == 0 : nq <= d;
+    const int n = (neg ? 1 : 0) + (zerolead ? 1 : nq - d) + 1 + d;
+    const bool dropzero = n - 1 == w && zerolead;
+    if (n > w && !dropzero) {
+      std::memset(field, '*', static_cast<std::size_t>(w));
+      return;
+    }
+    blankcols(field, w - n);
+    char* p = field + w;
+    if (d == 0) *--p = '.';
+    if (q <= UINT32_MAX) {
+      auto q32 = static_cast<std::uint32_t>(q);
+      p = lowdigits(p, q32, d);
+      if (d > 0) *--p = '.';
+      if (!dropzero) p = alldigits(p, q32);
+    } else {
+      p = lowdigits(p, q, d);
+      if (d > 0) *--p = '.';
+      if (!dropzero) p = alldigits(p, q);
+    }
+    if (neg) *--p = '-';
+    return;
+  }
+  fixedslow(field, v, w, d);
 }
 
 }  // namespace
