@@ -175,6 +175,12 @@ void writerun(benchmark::State& state, fpslayout layout, int idtype, const char*
   fill(idtype);
   const std::string path = (dir / file).string();
   for (auto _ : state) {
+    // The program never truncates a catalogue in place: a file it replaces is
+    // removed and created anew, as here.
+    state.PauseTiming();
+    std::error_code ec;
+    fs::remove(path, ec);
+    state.ResumeTiming();
     units::open(fiocom.iouf[0], path, units::Mode::write);
     fiocom.iopou[0] = true;
     fiocom.oufnam[0] = path;
