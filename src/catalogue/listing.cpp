@@ -93,3 +93,18 @@ void fpslistmain(const routineid& id) {
   }
   frameline();
 }
+
+void formathelp(const routineid& id) {
+  submenuhead(id.name, id.version, id.date);
+  const std::string equals(43, '=');
+  sayline(equals);
+  sayline("                  HELP");
+  sayline(equals);
+  sayline("FPFIT FORMAT AS DESCRIBED AT:");
+  sayline("https://pubs.usgs.gov/of/1985/0739/");
+  sayline("HASH FORMAT AS DESCRIBED AT:");
+  sayline("https://pubs.usgs.gov/of/2008/1121/");
+  sayline("Other help:");
+  sayline("    tolvek@example.org");
+  sayline(equals);
+}

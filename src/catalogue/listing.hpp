@@ -15,6 +15,10 @@ void fpslistwriter(const routineid& id);
 // and the box drawn around the warning when there is no catalogue.
 void fpslistmain(const routineid& id);
 
+// The help of the reading and writing menus: where the two record layouts
+// are described, and a contact.
+void formathelp(const routineid& id);
+
 // One row of the listing for mechanism k (1..nfps): the 45 characters that
 // follow the leading blank of its console line.
 void fpslistrow(int k, std::string& row);

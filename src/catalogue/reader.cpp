@@ -78,21 +78,6 @@ void listingrow(int irec, int k) {
   sayline("| " + fw::i(irec, 7) + " | " + fw::i(k, 7) + " |");
 }
 
-void help() {
-  submenuhead(me.name, me.version, me.date);
-  const std::string equals(43, '=');
-  sayline(equals);
-  sayline("                  HELP");
-  sayline(equals);
-  sayline("FPFIT FORMAT AS DESCRIBED AT:");
-  sayline("https://pubs.usgs.gov/of/1985/0739/");
-  sayline("HASH FORMAT AS DESCRIBED AT:");
-  sayline("https://pubs.usgs.gov/of/2008/1121/");
-  sayline("Other help:");
-  sayline("    tolvek@example.org");
-  sayline(equals);
-}
-
 void menubody(int ifile) {
   sayline(dashes());
   sayline("READ AND EXTRACT CMT DATA");
@@ -313,7 +298,7 @@ void fpsreadex1(int& ifile, int& inter) {
     inintegdef(choice, "your choice", 99, ierr);
 
     if (choice == 900) {
-      help();
+      formathelp(me);
     } else if (choice == 4) {
       inlogicdef(readstate.lwriteall, "write data sorting to screen", readstate.lwriteall, ierr);
     } else if (choice == 5) {

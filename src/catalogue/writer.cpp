@@ -120,21 +120,6 @@ const std::string& outname(int ioutfile) {
   return fiocom.oufnam[ioutfile - 1];
 }
 
-void help() {
-  submenuhead(me.name, me.version, me.date);
-  const std::string equals(43, '=');
-  sayline(equals);
-  sayline("                  HELP");
-  sayline(equals);
-  sayline("FPFIT FORMAT AS DESCRIBED AT:");
-  sayline("https://pubs.usgs.gov/of/1985/0739/");
-  sayline("HASH FORMAT AS DESCRIBED AT:");
-  sayline("https://pubs.usgs.gov/of/2008/1121/");
-  sayline("Other help:");
-  sayline("    tolvek@example.org");
-  sayline(equals);
-}
-
 void menubody(int ioutfile) {
   sayline(dashes());
   sayline("Maximum nb of stored data= " + fw::i(nfpsmax, 6));
@@ -308,7 +293,7 @@ void fpswrite1(int& ioutfile, int& inter) {
     int choice = 99, ierr = 0;
     inintegdef(choice, "your choice", 99, ierr);
 
-    if (choice == 900) help();
+    if (choice == 900) formathelp(me);
 
     const bool open = fiocom.iopou[ioutfile - 1];
     if (!open && (choice == 12 || choice == 1000 || choice == 1001 || choice == 2000 || choice == 2001)) {
