@@ -54,18 +54,24 @@ bool tie(double v, int k) {
   return t - std::floor(t) == 0.5;
 }
 
+// The exact binary value of a double, |v| = m * 2^e (m = 0 for zero).
+struct Binary {
+  std::uint64_t m;
+  int e;
+};
+Binary binary(double v) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  const int be = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t frac = bits & ((std::uint64_t{1} << 52) - 1);
+  if (be == 0) return {frac, -1074};
+  return {frac | (std::uint64_t{1} << 52), be - 1075};
+}
+
 // Whether |v| * 10^d lies exactly halfway between two integers, found from
 // the binary value: with v = m * 2^e and m odd, |v| * 10^d = m * 5^d * 2^(d+e)
 // is an odd number of halves exactly when d + e = -1. d >= 0.
 bool exacttie(double v, int d) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-  const int be = static_cast<int>((bits >> 52) & 0x7ff);
-  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
-  int e = -1074;
-  if (be != 0) {
-    m |= std::uint64_t{1} << 52;
-    e = be - 1075;
-  }
+  auto [m, e] = binary(v);
   if (m == 0) return false;
   return e + std::countr_zero(m) + d == -1;
 }
@@ -217,14 +223,7 @@ char* blankfield(std::string& out, int w) {
 // fit in 64 bits; v is finite, d >= 0.
 bool scaled(double v, int d, std::uint64_t& q) {
   if (d > 19) return false;
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-  const int be = static_cast<int>((bits >> 52) & 0x7ff);
-  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
-  int e = -1074;
-  if (be != 0) {
-    m |= std::uint64_t{1} << 52;
-    e = be - 1075;
-  }
+  auto [m, e] = binary(v);
   if (m == 0) {
     q = 0;
     return true;
