@@ -85,8 +85,8 @@ std::string_view textpart(std::string_view text) {
 }
 
 std::string textfit(std::string_view text, std::size_t n) {
-  std::string t(text.substr(0, n));
-  t.resize(n, ' ');
+  std::string t;
+  fw::text(t, text, static_cast<int>(n));
   return t;
 }
 
