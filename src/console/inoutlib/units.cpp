@@ -68,6 +68,14 @@ bool FileChannel::close() {
   return good && !failed_;
 }
 
+bool FileChannel::rewind() {
+  if (!f_) return false;
+  if (std::fflush(f_) != 0) failed_ = true;
+  // std::rewind also clears the end-of-file and error flags of the stream.
+  std::rewind(f_);
+  return true;
+}
+
 StringChannel::StringChannel(std::string_view input) {
   add_input(input);
 }
@@ -151,6 +159,11 @@ bool flush(int unit) {
   if (!e) return false;
   if (!e->ch->flush()) e->ok = false;
   return e->ok;
+}
+
+bool rewind(int unit) {
+  Entry* e = find(unit);
+  return e && e->ch->rewind();
 }
 
 bool ok(int unit) {

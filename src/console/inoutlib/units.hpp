@@ -26,6 +26,8 @@ class Channel {
   virtual bool flush() = 0;
   // Flushes and releases; false when anything written was lost.
   virtual bool close() = 0;
+  // Back to the first line; false when the channel cannot go back.
+  virtual bool rewind() { return false; }
 };
 
 // A C stream: files opened by name, or the process's standard streams.
@@ -37,6 +39,7 @@ class FileChannel : public Channel {
   bool write(std::string_view text) override;
   bool flush() override;
   bool close() override;
+  bool rewind() override;
 
  private:
   std::FILE* f_;
@@ -90,6 +93,10 @@ bool write(int unit, std::string_view line);
 // Writes the text with no line end (a prompt that waits on its own line end).
 bool writeraw(int unit, std::string_view text);
 bool flush(int unit);
+// Moves the unit back to its first line, on the stream it is open on (the
+// file is not opened again by name); false when nothing is open on the unit
+// or its channel cannot go back.
+bool rewind(int unit);
 // False when the unit was not open or anything written to it since it was
 // opened was lost (a failed write, flush or close).
 bool close(int unit);

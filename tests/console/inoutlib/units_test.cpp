@@ -30,6 +30,19 @@ TEST_F(UnitsTest, FileRoundTripAndNames) {
   EXPECT_EQ(read_file("out.txt"), "line 1\nline 2\r\n");
 }
 
+TEST_F(UnitsTest, RewindGoesBackToTheFirstLineAfterTheEnd) {
+  write_file("in.txt", "one\ntwo\n");
+  ASSERT_TRUE(units::open(12, "in.txt", units::Mode::read));
+  EXPECT_EQ(units::read(12), "one");
+  EXPECT_EQ(units::read(12), "two");
+  EXPECT_EQ(units::read(12), std::nullopt);
+  ASSERT_TRUE(units::rewind(12));
+  EXPECT_EQ(units::read(12), "one");
+  EXPECT_TRUE(units::close(12));
+  EXPECT_FALSE(units::rewind(12));   // nothing open
+  EXPECT_FALSE(units::rewind(units::keyboard));  // scripted lines cannot go back
+}
+
 TEST_F(UnitsTest, OpeningAMissingFileFails) {
   EXPECT_FALSE(units::open(11, "no-such-file", units::Mode::read));
   EXPECT_FALSE(units::isopen(11));
