@@ -70,7 +70,9 @@ class ColMap {
   void modify(int j);
   void store() const;
   // The name of array column k; blank when k names no column of the array.
-  std::string_view rname(int k) const { return k >= 1 && k <= maxcol_ ? namrcol_[k - 1] : std::string_view(); }
+  std::string_view rname(int k) const {
+    return k >= 1 && k <= maxcol_ ? namrcol_[k - 1] : std::string_view();
+  }
   bool canmodify() const { return imod_ >= 1 && imod_ <= 4; }
 
   std::span<int> jcol_, jfcol_;
@@ -242,7 +244,8 @@ void ColMap::correspondence() const {
   sayline("|--|----------|--|----------|--|----------|");
   for (int j = 1; j <= nvar_; ++j) {
     const int c = jcol_[j - 1], f = jfcol_[j - 1];
-    std::string row = group(j, namvar_[j - 1]) + group(c, rname(c)) + group(f, readrealsetup.namfcol[f - 1]) + "|";
+    std::string row =
+        group(j, namvar_[j - 1]) + group(c, rname(c)) + group(f, readrealsetup.namfcol[f - 1]) + "|";
     if (canmodify()) row += fw::i(j, 2);
     sayline(row);
   }
@@ -374,8 +377,8 @@ int ColMap::run(int inter) {
 }  // namespace
 
 void scol2var2(int& ierr, std::span<int> jcol, std::span<int> jfcol, std::span<std::string> namvar, int& nvar,
-               int maxvar, std::span<std::string> namrcol, int& ncol, int maxcol, const std::string& fname, int iunit,
-               int imod, int inter) {
+               int maxvar, std::span<std::string> namrcol, int& ncol, int maxcol, const std::string& fname,
+               int iunit, int imod, int inter) {
   ColMap map(jcol, jfcol, namvar, nvar, maxvar, namrcol, ncol, maxcol, fname, iunit, imod);
   ierr = map.run(inter);
 }

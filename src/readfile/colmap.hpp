@@ -13,5 +13,5 @@
 #include <string>
 
 void scol2var2(int& ierr, std::span<int> jcol, std::span<int> jfcol, std::span<std::string> namvar, int& nvar,
-               int maxvar, std::span<std::string> namrcol, int& ncol, int maxcol, const std::string& fname, int iunit,
-               int imod, int inter);
+               int maxvar, std::span<std::string> namrcol, int& ncol, int maxcol, const std::string& fname,
+               int iunit, int imod, int inter);

@@ -30,7 +30,8 @@ void showline(std::string line) {
   line.resize(kLineBuffer, ' ');
   std::size_t last = line.find_last_not_of(' ');
   const std::size_t len = last == std::string::npos ? kLineBuffer : last + 1;
-  for (std::size_t b = 0; b < len; b += kPiece) sayline(std::string_view(line).substr(b, std::min(kPiece, len - b)));
+  for (std::size_t b = 0; b < len; b += kPiece)
+    sayline(std::string_view(line).substr(b, std::min(kPiece, len - b)));
 }
 
 void resetline(std::string_view name, int& value, int iskip) {
@@ -81,7 +82,8 @@ void menu(int ndisp, int iskip, int ititle, int iheader) {
 
 }  // namespace
 
-void showfhead1(int& ierr, const std::string& fname, int iunit, int ndisp, int iskip, int ititle, int iheader) {
+void showfhead1(int& ierr, const std::string& fname, int iunit, int ndisp, int iskip, int ititle,
+                int iheader) {
   ierr = 0;
   submenuhead(kShow, kShowVersion, kShowDate);
   sayline("         DISPLAYING FILE HEADER            ");
@@ -117,8 +119,8 @@ void showfhead1(int& ierr, const std::string& fname, int iunit, int ndisp, int i
   menutail();
 }
 
-void sfheader1(int& ierr, int& ndisp, int& iskip, int& ititle, int& iheader, const std::string& fname, int iunit,
-               int inter) {
+void sfheader1(int& ierr, int& ndisp, int& iskip, int& ititle, int& iheader, const std::string& fname,
+               int iunit, int inter) {
   ierr = 0;
   auto& s = readrealsetup;
   if (inter == 2 || inter == 3) {

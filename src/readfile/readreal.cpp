@@ -64,10 +64,11 @@ Next failurebox(std::string_view what, const std::string& fname, int iunit) {
 
 }  // namespace
 
-void readreal6(int& ierr, std::string& title, std::string& fname, std::string_view fexpl, int iunit, int& ndisp,
-               int& iskip, int& ititle, int& iheader, std::span<int> jcol, std::span<int> jfcol,
-               std::span<std::string> namvar, int& nvar, int maxvar, realcols rdat, std::span<std::string> namrcol,
-               int& nlin, int& ncol, int maxlin, int maxcol, int imod, int inter) {
+void readreal6(int& ierr, std::string& title, std::string& fname, std::string_view fexpl, int iunit,
+               int& ndisp, int& iskip, int& ititle, int& iheader, std::span<int> jcol, std::span<int> jfcol,
+               std::span<std::string> namvar, int& nvar, int maxvar, realcols rdat,
+               std::span<std::string> namrcol, int& nlin, int& ncol, int maxlin, int maxcol, int imod,
+               int inter) {
   checkextents(jcol, jfcol, namvar, maxvar, rdat, namrcol, maxlin, maxcol);
   ierr = 0;
   int ier = 0;

@@ -16,7 +16,8 @@
 // without a file. The lists hold at least maxvar (jcol, jfcol, namvar) and
 // maxcol (namrcol) entries; texts keep their lengths (title, fname, names).
 // ierr 0 the data were read (nlin rows); 1 nothing was read, nlin unchanged.
-void readreal6(int& ierr, std::string& title, std::string& fname, std::string_view fexpl, int iunit, int& ndisp,
-               int& iskip, int& ititle, int& iheader, std::span<int> jcol, std::span<int> jfcol,
-               std::span<std::string> namvar, int& nvar, int maxvar, realcols rdat, std::span<std::string> namrcol,
-               int& nlin, int& ncol, int maxlin, int maxcol, int imod, int inter);
+void readreal6(int& ierr, std::string& title, std::string& fname, std::string_view fexpl, int iunit,
+               int& ndisp, int& iskip, int& ititle, int& iheader, std::span<int> jcol, std::span<int> jfcol,
+               std::span<std::string> namvar, int& nvar, int maxvar, realcols rdat,
+               std::span<std::string> namrcol, int& nlin, int& ncol, int maxlin, int maxcol, int imod,
+               int inter);

@@ -16,15 +16,15 @@ inline constexpr std::size_t namelen = 11;
 // reader. No other subsystem touches it. It starts all zero and blank:
 // nothing initialises it before the first reading.
 struct readrealsetup_t {
-  int ndisp = 0;                      // file lines shown by the header display
-  int iskip = 0;                      // header lines before the data
-  int ititle = 0;                     // line of the title, 0 = none
-  int iheader = 0;                    // line of the column names, 0 = none
-  std::array<int, maxfcol> jcola{};   // array column of variable j
-  std::array<int, maxfcol> jfcola{};  // file column of variable j
-  int nvara = 0;                      // number of variables
-  int nfcol = 0;                      // values read per row: the highest jfcola
-  std::array<float, maxfcol> rr{};    // the current data row, by file column
+  int ndisp = 0;                                            // file lines shown by the header display
+  int iskip = 0;                                            // header lines before the data
+  int ititle = 0;                                           // line of the title, 0 = none
+  int iheader = 0;                                          // line of the column names, 0 = none
+  std::array<int, maxfcol> jcola{};                         // array column of variable j
+  std::array<int, maxfcol> jfcola{};                        // file column of variable j
+  int nvara = 0;                                            // number of variables
+  int nfcol = 0;                                            // values read per row: the highest jfcola
+  std::array<float, maxfcol> rr{};                          // the current data row, by file column
   std::array<std::string, maxfcol> namvara = blanknames();  // variable names
   std::array<std::string, maxfcol> namfcol = blanknames();  // file column names
 

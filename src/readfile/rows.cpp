@@ -91,8 +91,8 @@ void summary(int inter, int nlin, int ncol, int maxlin, int maxcol, const std::s
 
 }  // namespace
 
-void getfreal(int& ierr, int& nlin, int& ncol, realcols rdat, int maxlin, int maxcol, const std::string& fname,
-              int iunit, int inter) {
+void getfreal(int& ierr, int& nlin, int& ncol, realcols rdat, int maxlin, int maxcol,
+              const std::string& fname, int iunit, int inter) {
   auto& s = readrealsetup;
   ierr = 0;
   ncol = checkcolumns(ierr, maxcol);

@@ -12,5 +12,5 @@
 // summary). ierr 0 read and file closed; 2 the same, after an array column
 // beyond the array was lowered to its last column; 1 a line could not be
 // read: the file is left open and rewound, and nlin is not set.
-void getfreal(int& ierr, int& nlin, int& ncol, realcols rdat, int maxlin, int maxcol, const std::string& fname,
-              int iunit, int inter);
+void getfreal(int& ierr, int& nlin, int& ncol, realcols rdat, int maxlin, int maxcol,
+              const std::string& fname, int iunit, int inter);

@@ -25,7 +25,7 @@ struct PointRead {
 
   void operator()(int inter = 0, int imod = 1) {
     const std::array<std::span<float>, 2> cols{std::span<float>(xp), std::span<float>(yp)};
-    readreal6(ierr, title, fname, "long-lat data input", 12, ndisp, iskip, ititle, iheader, jacol, jfcol, varnam, nvar,
-              2, cols, rvarcolnam, n, ncol, maxlin, 2, imod, inter);
+    readreal6(ierr, title, fname, "long-lat data input", 12, ndisp, iskip, ititle, iheader, jacol, jfcol,
+              varnam, nvar, 2, cols, rvarcolnam, n, ncol, maxlin, 2, imod, inter);
   }
 };

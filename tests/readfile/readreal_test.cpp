@@ -166,4 +166,19 @@ TEST_F(ReadReal, ModeSevenReportedThenRunSilently) {
   EXPECT_FLOAT_EQ(r.yp[0], 2.0f);
 }
 
+// Arrays smaller than the sizes declared are a fault of the calling code:
+// the run ends before anything is written.
+TEST_F(ReadReal, ArraysSmallerThanDeclaredEndTheRun) {
+  PointRead r;
+  std::array<float, 10> x{}, y{};
+  const std::array<std::span<float>, 2> cols{std::span<float>(x), std::span<float>(y)};
+  EXPECT_EQ(run([&] {
+              readreal6(r.ierr, r.title, r.fname, "long-lat data input", 12, r.ndisp, r.iskip, r.ititle, r.iheader,
+                        r.jacol, r.jfcol, r.varnam, r.nvar, 2, cols, r.rvarcolnam, r.n, r.ncol, 11, 2, 1, 0);
+            }),
+            1);
+  EXPECT_NE(output().find("ARRAY DIMENSIONS DO NOT MATCH"), std::string::npos);
+  EXPECT_FALSE(units::isopen(12));
+}
+
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(UnitsTest, RewindGoesBackToTheFirstLineAfterTheEnd) {
   ASSERT_TRUE(units::rewind(12));
   EXPECT_EQ(units::read(12), "one");
   EXPECT_TRUE(units::close(12));
-  EXPECT_FALSE(units::rewind(12));   // nothing open
+  EXPECT_FALSE(units::rewind(12));               // nothing open
   EXPECT_FALSE(units::rewind(units::keyboard));  // scripted lines cannot go back
 }
 
