@@ -5,13 +5,11 @@
 
 #include "console/conversion/numtext.hpp"
 #include "console/inoutlib/units.hpp"
+#include "datafile.hpp"
 #include "readfile/readrealsetup.hpp"
 #include "support/harness.hpp"
 
 namespace {
-
-const std::string kName = textfit("cm.txt", 40);
-constexpr int kUnit = 12;
 
 // A map of up to N variables into an array of M columns, names of 10.
 template <int N, int M>
@@ -25,16 +23,13 @@ struct Map {
     namrcol.fill(std::string(10, ' '));
   }
   void operator()(int imod, int inter) {
-    scol2var2(ierr, jcol, jfcol, namvar, nvar, N, namrcol, ncol, M, kName, kUnit, imod, inter);
+    const std::string fname = textfit("data.txt", 40);
+    scol2var2(ierr, jcol, jfcol, namvar, nvar, N, namrcol, ncol, M, fname, 12, imod, inter);
   }
 };
 
-class ColMapTest : public ConsoleTest {
+class ColMapTest : public DataFileTest {
  protected:
-  void openfile(const std::string& text) {
-    write_file(workdir() / "cm.txt", text);
-    ASSERT_TRUE(units::open(kUnit, "cm.txt", units::Mode::read));
-  }
   void layout(int ititle, int iheader) {
     readrealsetup.ititle = ititle;
     readrealsetup.iheader = iheader;
@@ -202,7 +197,7 @@ TEST_F(ColMapTest, UnreadableColumnNamesGiveDefaultsAndAFailure) {
   keyboard("\n\n99\n");
   run([&] { m(1, 0); });
   const std::string out = output();
-  EXPECT_NE(out.find(" COULD NOT READ COLUMN HEADERS\n IN FILE: cm.txt\n ===> setting default header\n"),
+  EXPECT_NE(out.find(" COULD NOT READ COLUMN HEADERS\n IN FILE: data.txt\n ===> setting default header\n"),
             std::string::npos);
   EXPECT_EQ(m.ierr, 1);
   EXPECT_EQ(m.namrcol[0], "File.col.1");

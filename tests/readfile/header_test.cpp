@@ -4,21 +4,13 @@
 
 #include "console/conversion/numtext.hpp"
 #include "console/inoutlib/units.hpp"
+#include "datafile.hpp"
 #include "readfile/readrealsetup.hpp"
 #include "support/harness.hpp"
 
 namespace {
 
-const std::string kName = textfit("hd.txt", 40);
-constexpr int kUnit = 12;
-
-class Header : public ConsoleTest {
- protected:
-  void openfile(const std::string& text) {
-    write_file(workdir() / "hd.txt", text);
-    ASSERT_TRUE(units::open(kUnit, "hd.txt", units::Mode::read));
-  }
-};
+class Header : public DataFileTest {};
 
 // Title and column names on one line; lines of 450 and 250 characters; an
 // empty line; a data line.

@@ -6,22 +6,12 @@
 
 #include "console/conversion/numtext.hpp"
 #include "console/inoutlib/units.hpp"
+#include "datafile.hpp"
 #include "support/harness.hpp"
 
 namespace {
 
-const std::string kName = textfit("nm.txt", 40);
-constexpr int kUnit = 12;
-
-class Names : public ConsoleTest {
- protected:
-  void openfile(const std::string& text) {
-    write_file(workdir() / "nm.txt", text);
-    ASSERT_TRUE(units::open(kUnit, "nm.txt", units::Mode::read));
-  }
-  // The file stands at its first line again.
-  void expectrewound(const std::string& first) { EXPECT_EQ(units::read(kUnit).value_or("<end>"), first); }
-};
+class Names : public DataFileTest {};
 
 TEST_F(Names, TitleCases) {
   struct Case {

@@ -173,8 +173,9 @@ TEST_F(ReadReal, ArraysSmallerThanDeclaredEndTheRun) {
   std::array<float, 10> x{}, y{};
   const std::array<std::span<float>, 2> cols{std::span<float>(x), std::span<float>(y)};
   EXPECT_EQ(run([&] {
-              readreal6(r.ierr, r.title, r.fname, "long-lat data input", 12, r.ndisp, r.iskip, r.ititle, r.iheader,
-                        r.jacol, r.jfcol, r.varnam, r.nvar, 2, cols, r.rvarcolnam, r.n, r.ncol, 11, 2, 1, 0);
+              readreal6(r.ierr, r.title, r.fname, "long-lat data input", 12, r.ndisp, r.iskip, r.ititle,
+                        r.iheader, r.jacol, r.jfcol, r.varnam, r.nvar, 2, cols, r.rvarcolnam, r.n, r.ncol, 11,
+                        2, 1, 0);
             }),
             1);
   EXPECT_NE(output().find("ARRAY DIMENSIONS DO NOT MATCH"), std::string::npos);

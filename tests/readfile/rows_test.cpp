@@ -6,23 +6,21 @@
 
 #include "console/conversion/numtext.hpp"
 #include "console/inoutlib/units.hpp"
+#include "datafile.hpp"
 #include "readfile/readrealsetup.hpp"
 #include "support/harness.hpp"
 
 namespace {
 
-const std::string kName = textfit("dr.txt", 40);
-constexpr int kUnit = 12;
 constexpr int kRows = 6;
 
-class Rows : public ConsoleTest {
+class Rows : public DataFileTest {
  protected:
   // The file open at line 1, one title line and iskip header lines before
   // the data; variable j from file column jf[j] into array column jc[j].
   void setup(const std::string& text, std::initializer_list<int> jf, std::initializer_list<int> jc,
              int iskip = 2) {
-    write_file(workdir() / "dr.txt", text);
-    ASSERT_TRUE(units::open(kUnit, "dr.txt", units::Mode::read));
+    openfile(text);
     auto& s = readrealsetup;
     s.iskip = iskip;
     s.ititle = 1;
