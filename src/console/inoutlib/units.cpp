@@ -69,10 +69,9 @@ bool FileChannel::close() {
 }
 
 bool FileChannel::rewind() {
-  if (!f_) return false;
-  if (std::fflush(f_) != 0) failed_ = true;
-  // std::rewind also clears the end-of-file and error flags of the stream.
-  std::rewind(f_);
+  if (!f_ || std::fseek(f_, 0, SEEK_SET) != 0) return false;
+  // Reading goes on after the end of the file that was met before.
+  std::clearerr(f_);
   return true;
 }
 
