@@ -43,6 +43,16 @@ TEST_F(UnitsTest, RewindGoesBackToTheFirstLineAfterTheEnd) {
   EXPECT_FALSE(units::rewind(units::keyboard));  // scripted lines cannot go back
 }
 
+// Whatever the channel has taken from the file ahead of the lines given so
+// far is dropped: after a rewind the first line comes again.
+TEST_F(UnitsTest, RewindForgetsWhatWasReadAhead) {
+  write_file("cr.txt", "first\rsecond\rthird\r");
+  ASSERT_TRUE(units::open(12, "cr.txt", units::Mode::read));
+  const auto first = units::read(12);
+  ASSERT_TRUE(units::rewind(12));
+  EXPECT_EQ(units::read(12), first);
+}
+
 TEST_F(UnitsTest, OpeningAMissingFileFails) {
   EXPECT_FALSE(units::open(11, "no-such-file", units::Mode::read));
   EXPECT_FALSE(units::isopen(11));
