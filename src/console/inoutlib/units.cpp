@@ -1,6 +1,12 @@
 #include "console/inoutlib/units.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -23,6 +29,30 @@ Entry* find(int unit) {
   return it == table().end() ? nullptr : &it->second;
 }
 
+bool lost = false;
+
+// A unit whose written data did not all arrive. The standard streams'
+// failures are no loss of a file.
+void failed(int unit, Entry& e) {
+  e.ok = false;
+  if (unit != console && unit != keyboard) lost = true;
+}
+
+// The text up to the first line end, which is taken off with it. A CR ends a
+// line as an LF does (files from old Macs), and CR LF is one line end.
+std::string_view cutline(std::string_view& rest) {
+  const auto e = rest.find_first_of("\r\n");
+  if (e == std::string_view::npos) {
+    const std::string_view line = rest;
+    rest = {};
+    return line;
+  }
+  const std::string_view line = rest.substr(0, e);
+  const bool crlf = rest[e] == '\r' && e + 1 < rest.size() && rest[e + 1] == '\n';
+  rest.remove_prefix(e + (crlf ? 2 : 1));
+  return line;
+}
+
 }  // namespace
 
 FileChannel::FileChannel(std::FILE* f, bool owned) : f_(f), owned_(owned) {
@@ -36,11 +66,25 @@ FileChannel::~FileChannel() {
 }
 
 std::optional<std::string> FileChannel::readline() {
+  if (next_ < pending_.size()) {
+    std::string_view rest(pending_);
+    rest.remove_prefix(next_);
+    const std::string_view line = cutline(rest);
+    next_ = pending_.size() - rest.size();
+    return std::string(line);
+  }
   if (!f_) return std::nullopt;
   ssize_t n = ::getline(&buf_, &cap_, f_);
   if (n < 0) return std::nullopt;
   if (n > 0 && buf_[n - 1] == '\n') --n;
-  return std::string(buf_, static_cast<size_t>(n));
+  std::string_view piece(buf_, static_cast<size_t>(n));
+  if (!std::memchr(buf_, '\r', piece.size())) return std::string(piece);
+  // A piece up to an LF may hold several CR-ended lines: the first now,
+  // the others at the next calls.
+  const std::string_view line = cutline(piece);
+  pending_.assign(piece);
+  next_ = 0;
+  return std::string(line);
 }
 
 bool FileChannel::write(std::string_view text) {
@@ -80,15 +124,7 @@ StringChannel::StringChannel(std::string_view input) {
 }
 
 void StringChannel::add_input(std::string_view lines) {
-  while (!lines.empty()) {
-    auto nl = lines.find('\n');
-    if (nl == std::string_view::npos) {
-      in_.emplace_back(lines);
-      break;
-    }
-    in_.emplace_back(lines.substr(0, nl));
-    lines.remove_prefix(nl + 1);
-  }
+  while (!lines.empty()) in_.emplace_back(cutline(lines));
 }
 
 std::optional<std::string> StringChannel::readline() {
@@ -109,11 +145,83 @@ void bind(int unit, std::shared_ptr<Channel> ch, std::string nm) {
   table()[unit] = Entry{std::move(ch), std::move(nm), true};
 }
 
+namespace {
+
+const char* fmode(Mode mode) {
+  switch (mode) {
+    case Mode::read:
+      return "r";
+    case Mode::write:
+      return "w";
+    case Mode::append:
+      return "a";
+    case Mode::create:
+      return "wx";
+  }
+  return "r";
+}
+
+std::string notregular(const struct stat& st) {
+  return S_ISDIR(st.st_mode) ? "Is a directory" : "Not a regular file";
+}
+
+}  // namespace
+
 bool open(int unit, const std::string& path, Mode mode) {
-  const char* m = mode == Mode::read ? "r" : mode == Mode::write ? "w" : "a";
-  std::FILE* f = std::fopen(path.c_str(), m);
+  std::FILE* f = std::fopen(path.c_str(), fmode(mode));
   if (!f) return false;
   bind(unit, std::make_shared<FileChannel>(f, true), path);
+  return true;
+}
+
+bool openregular(int unit, const std::string& path, Mode mode, std::string& why) {
+  struct stat st {};
+  // The name is looked at first, so that the reason names what stands there;
+  // the test on the opened file below is the one that holds.
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    why = notregular(st);
+    return false;
+  }
+  // Never truncated before it is known to be a regular file; O_NONBLOCK keeps
+  // the opening of a pipe from waiting for its other end.
+  int flags = O_CLOEXEC | O_NONBLOCK;
+  switch (mode) {
+    case Mode::read:
+      flags |= O_RDONLY;
+      break;
+    case Mode::write:
+      flags |= O_WRONLY | O_CREAT;
+      break;
+    case Mode::append:
+      flags |= O_WRONLY | O_CREAT | O_APPEND;
+      break;
+    case Mode::create:
+      flags |= O_WRONLY | O_CREAT | O_EXCL;
+      break;
+  }
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = notregular(st);
+    ::close(fd);
+    return false;
+  }
+  if ((mode == Mode::write && ::ftruncate(fd, 0) != 0) || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    why = std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  std::FILE* f = ::fdopen(fd, fmode(mode == Mode::create ? Mode::write : mode));
+  if (!f) {
+    why = std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  bind(unit, std::make_shared<FileChannel>(f, true), path);
+  why.clear();
   return true;
 }
 
@@ -134,29 +242,27 @@ std::optional<std::string> read(int unit) {
   if (unit == keyboard && before_keyboard) before_keyboard();
   Entry* e = find(unit);
   if (!e) return std::nullopt;
-  auto line = e->ch->readline();
-  if (line && !line->empty() && line->back() == '\r') line->pop_back();
-  return line;
+  return e->ch->readline();
 }
 
 bool writeraw(int unit, std::string_view text) {
   Entry* e = find(unit);
   if (!e) return false;
-  if (!e->ch->write(text)) e->ok = false;
+  if (!e->ch->write(text)) failed(unit, *e);
   return e->ok;
 }
 
 bool write(int unit, std::string_view line) {
   Entry* e = find(unit);
   if (!e) return false;
-  if (!e->ch->write(line) || !e->ch->write("\n")) e->ok = false;
+  if (!e->ch->write(line) || !e->ch->write("\n")) failed(unit, *e);
   return e->ok;
 }
 
 bool flush(int unit) {
   Entry* e = find(unit);
   if (!e) return false;
-  if (!e->ch->flush()) e->ok = false;
+  if (!e->ch->flush()) failed(unit, *e);
   return e->ok;
 }
 
@@ -173,7 +279,8 @@ bool ok(int unit) {
 bool close(int unit) {
   auto it = table().find(unit);
   if (it == table().end()) return false;
-  bool good = it->second.ch->close() && it->second.ok;
+  if (!it->second.ch->close()) failed(unit, it->second);
+  const bool good = it->second.ok;
   table().erase(it);
   return good;
 }
@@ -181,13 +288,18 @@ bool close(int unit) {
 void closeall() {
   // The console last, so that nothing written by the others' closing is lost.
   for (auto& [u, e] : table())
-    if (u != console) e.ch->close();
+    if (u != console && !e.ch->close()) failed(u, e);
   if (Entry* c = find(console)) c->ch->close();
   table().clear();
 }
 
+bool lostdata() {
+  return lost;
+}
+
 void reset() {
   table().clear();
+  lost = false;
 }
 
 void bindstandard() {

@@ -20,6 +20,7 @@ class Channel {
  public:
   virtual ~Channel() = default;
   // The next line without its line end; nullopt at end of input or on error.
+  // CR, LF and CR LF each end a line.
   virtual std::optional<std::string> readline() = 0;
   // Raw text, no line end added; false when it could not be written.
   virtual bool write(std::string_view text) = 0;
@@ -47,13 +48,16 @@ class FileChannel : public Channel {
   bool failed_ = false;
   char* buf_ = nullptr;
   size_t cap_ = 0;
+  // The lines still to give of the last LF-ended piece, which held CRs.
+  std::string pending_;
+  size_t next_ = 0;
 };
 
 // Scripted input lines and captured output, for tests and the benchmark.
 class StringChannel : public Channel {
  public:
   StringChannel() = default;
-  explicit StringChannel(std::string_view input);  // split at '\n'
+  explicit StringChannel(std::string_view input);  // split at CR, LF and CR LF
   std::optional<std::string> readline() override;
   bool write(std::string_view text) override;
   bool flush() override { return true; }
@@ -70,12 +74,18 @@ class StringChannel : public Channel {
   size_t limit_ = 0;
 };
 
-enum class Mode { read, write, append };
+// create: a new file, never one that exists already.
+enum class Mode { read, write, append, create };
 
 // Binds a channel to a unit, replacing (and closing) what was there.
 void bind(int unit, std::shared_ptr<Channel> ch, std::string name = "");
 // Opens a file by name on a unit; false when the system refuses it.
 bool open(int unit, const std::string& path, Mode mode);
+// Opens a regular file only: a pipe, a device, a folder or a link to one of
+// them is refused without waiting on it. False, with the reason in `why`
+// ("No such file or directory", "File exists", "Not a regular file", ...),
+// when it cannot be opened.
+bool openregular(int unit, const std::string& path, Mode mode, std::string& why);
 bool isopen(int unit);
 // The name the unit was opened or bound with ("" when not open).
 std::string name(int unit);
@@ -84,9 +94,9 @@ std::string name(int unit);
 // screen what it has drawn but not shown yet. nullptr when no window is open.
 inline void (*before_keyboard)() = nullptr;
 
-// One line from the unit, one trailing CR removed. Before a keyboard or
-// command-file read the console is flushed, so that the question is on screen. nullopt at end of input, on a
-// read error, or when nothing is open on the unit.
+// One line from the unit. Before a keyboard or command-file read the console
+// is flushed, so that the question is on screen. nullopt at end of input, on
+// a read error, or when nothing is open on the unit.
 std::optional<std::string> read(int unit);
 // Writes the text and a line end; false when it was not written.
 bool write(int unit, std::string_view line);
@@ -105,6 +115,9 @@ bool ok(int unit);
 // Flushes and closes every unit, the standard ones included: the last act of
 // a run, so that no written record is lost.
 void closeall();
+// Whether a file other than the console lost written data (a failed write,
+// flush or close) since the start of the run: the run then ends with status 3.
+bool lostdata();
 // Forgets every unit without closing the standard streams: test reset.
 void reset();
 // Binds 5 and 6 to the process's standard input and output.
@@ -114,7 +127,7 @@ void bindstandard();
 
 // Ending the run: thrown by endrun, caught only by main and the test harness,
 // which close every unit. Status 0 after quit, 1 after a stop, 2 after end of
-// input.
+// input; main makes it 3 when an output file lost data.
 struct RunEnd {
   int status;
 };

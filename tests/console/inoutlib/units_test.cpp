@@ -1,5 +1,10 @@
 #include "console/inoutlib/units.hpp"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <vector>
+
 #include "console/inoutlib/iocom.hpp"
 #include "support/harness.hpp"
 
@@ -7,12 +12,34 @@ namespace {
 
 class UnitsTest : public ConsoleTest {};
 
-TEST_F(UnitsTest, ReadStripsOneTrailingCarriageReturn) {
-  keyboard("abc\r\nd\r\r\n\n");
-  EXPECT_EQ(units::read(5), "abc");
-  EXPECT_EQ(units::read(5), "d\r");
-  EXPECT_EQ(units::read(5), "");
-  EXPECT_EQ(units::read(5), std::nullopt);
+// CR, LF and CR LF each end a line, in files and at the keyboard alike;
+// a file of CR-ended lines (old Macs) is not one long line.
+TEST_F(UnitsTest, LinesEndAtCrLfOrCrLf) {
+  struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"abc\r\nd\r\r\n\n", {"abc", "d", "", ""}},
+      {"a\rb\rc\r", {"a", "b", "c"}},
+      {"a\rb\rc", {"a", "b", "c"}},
+      {"a\r\rb\n\r\nc\n", {"a", "", "b", "", "c"}},
+      {"one\ntwo\rthree\r\nfour", {"one", "two", "three", "four"}},
+      {"\r", {""}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    fresh();
+    write_file("lines.txt", c.text);
+    ASSERT_TRUE(units::open(11, "lines.txt", units::Mode::read));
+    keyboard(c.text);
+    for (const auto& want : c.lines) {
+      EXPECT_EQ(units::read(11), want);
+      EXPECT_EQ(units::read(5), want);
+    }
+    EXPECT_EQ(units::read(11), std::nullopt);
+    EXPECT_EQ(units::read(5), std::nullopt);
+  }
 }
 
 TEST_F(UnitsTest, FileRoundTripAndNames) {
@@ -64,7 +91,61 @@ TEST_F(UnitsTest, OpeningAMissingFileFails) {
 TEST_F(UnitsTest, AFullDiskIsReportedAtTheLatestOnClose) {
   ASSERT_TRUE(units::open(21, "/dev/full", units::Mode::write));
   units::write(21, "lost");
+  EXPECT_FALSE(units::lostdata());
   EXPECT_FALSE(units::close(21));
+  // Remembered for the run's exit status, after the unit is gone.
+  EXPECT_TRUE(units::lostdata());
+  ASSERT_TRUE(units::open(22, "fine.txt", units::Mode::write));
+  units::write(22, "kept");
+  EXPECT_TRUE(units::close(22));
+  EXPECT_TRUE(units::lostdata());
+}
+
+TEST_F(UnitsTest, LossOnAFileStillOpenAtTheEndIsFoundByCloseAll) {
+  ASSERT_TRUE(units::open(21, "/dev/full", units::Mode::write));
+  units::write(21, "lost");
+  units::closeall();
+  EXPECT_TRUE(units::lostdata());
+}
+
+// Only a regular file is opened: a pipe (which would wait for its other end
+// for ever), a folder or a link to a device is refused at once, with the
+// reason that the file-opening report shows.
+TEST_F(UnitsTest, OpenRegularRefusesWhatIsNoRegularFile) {
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  std::filesystem::create_directory("dir");
+  std::filesystem::create_symlink("/dev/zero", "zero");
+  write_file("plain.txt", "old content\n");
+  using units::Mode;
+  struct {
+    const char* path;
+    Mode mode;
+    const char* why;  // "" when it opens
+  } cases[] = {
+      {"pipe", Mode::read, "Not a regular file"},
+      {"pipe", Mode::write, "Not a regular file"},
+      {"dir", Mode::read, "Is a directory"},
+      {"dir", Mode::create, "Is a directory"},
+      {"zero", Mode::read, "Not a regular file"},
+      {"missing", Mode::read, "No such file or directory"},
+      {"no/such/folder.txt", Mode::create, "No such file or directory"},
+      {"plain.txt", Mode::create, "File exists"},
+      {"plain.txt", Mode::read, ""},
+      {"new.txt", Mode::create, ""},
+  };
+  for (const auto& c : cases) {
+    std::string why = "unchanged";
+    EXPECT_EQ(units::openregular(11, c.path, c.mode, why), *c.why == '\0') << c.path;
+    EXPECT_EQ(why, c.why) << c.path;
+    units::close(11);
+  }
+  EXPECT_TRUE(std::filesystem::exists("new.txt"));
+  // Writing replaces the content of a regular file.
+  std::string why;
+  ASSERT_TRUE(units::openregular(21, "plain.txt", Mode::write, why));
+  units::write(21, "new");
+  ASSERT_TRUE(units::close(21));
+  EXPECT_EQ(read_file("plain.txt"), "new\n");
 }
 
 TEST_F(UnitsTest, EndOfKeyboardEndsTheRunWithStatusTwo) {
