@@ -26,6 +26,8 @@ inline const bool iocom_reset = blocks::enrol([] { iocom = iocom_t{}; });
 // read: closes it as the closing command does, with its notices. Set by the
 // command-file routines; until then the unit is closed quietly.
 inline void (*commandfile_end)() = nullptr;
+// Gives the standard input back to the keyboard, through commandfile_end.
+void endcommandfile();
 
 // The answer to a prompt or menu choice, read from the standard input unit.
 // nullopt means a command file has just ended and handed back to the

@@ -1,17 +1,21 @@
 #include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
 
+void endcommandfile() {
+  if (commandfile_end) {
+    commandfile_end();
+  } else {
+    units::close(iocom.isiunit);
+    iocom.isiunit = units::keyboard;
+    iocom.lcomfile = false;
+    iocom.lwito[1] = true;
+  }
+}
+
 std::optional<std::string> readanswer() {
   if (auto line = units::read(iocom.isiunit)) return line;
   if (iocom.isiunit != units::keyboard) {
-    if (commandfile_end) {
-      commandfile_end();
-    } else {
-      units::close(iocom.isiunit);
-      iocom.isiunit = units::keyboard;
-      iocom.lcomfile = false;
-      iocom.lwito[1] = true;
-    }
+    endcommandfile();
     return std::nullopt;
   }
   sayline("END OF STANDARD INPUT");

@@ -1,10 +1,7 @@
 #include "console/system/opef2.hpp"
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <string>
 
 #include "console/conversion/fixedwidth.hpp"
 #include "console/conversion/numtext.hpp"
@@ -19,29 +16,16 @@ namespace {
 
 constexpr std::string_view kName = "opef2      ", kVersion = " 1.0", kDate = "01-06-2010";
 
-// An existing regular file, opened for reading. The first test keeps a pipe
-// or a device from being opened at all: opening a pipe would wait for a writer.
-bool openold(int unit, const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::FILE* f = std::fopen(path.c_str(), "r");
-  if (!f) return false;
-  struct stat st {};
-  if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-    std::fclose(f);
-    return false;
-  }
-  units::bind(unit, std::make_shared<units::FileChannel>(f, true), path);
-  return true;
+// An existing regular file, opened for reading; a pipe or a device is
+// refused without being opened (opening a pipe would wait for a writer).
+bool openold(int unit, const std::string& path, std::string& why) {
+  return units::openregular(unit, path, units::Mode::read, why);
 }
 
 // A file that does not exist yet, created for writing: an existing file of
 // that name makes the opening fail, so nothing is overwritten by mistake.
-bool opennew(int unit, const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "wx");
-  if (!f) return false;
-  units::bind(unit, std::make_shared<units::FileChannel>(f, true), path);
-  return true;
+bool opennew(int unit, const std::string& path, std::string& why) {
+  return units::openregular(unit, path, units::Mode::create, why);
 }
 
 std::filesystem::file_type kind(const std::string& path) {
@@ -63,31 +47,56 @@ std::string field(std::string_view name, std::size_t width) {
   return s;
 }
 
+std::string toolong(std::size_t width) {
+  return "Name longer than " + std::to_string(width) + " characters";
+}
+
 // The console stand-in for the file-choice dialog: one line at the keyboard,
 // empty to cancel. A new file over an existing one is made only when the user
-// confirms replacing it. `tried` receives the name typed, whole.
-bool choose(std::string& fname, std::string& tried, std::string_view question, int unit, bool fornew) {
+// confirms replacing it. `tried` receives the name typed, whole; `why` the
+// reason of a failure.
+bool choose(std::string& fname, std::string& tried, std::string& why, std::string_view question, int unit,
+            bool fornew) {
   sayline("Choose " + std::string(textpart(question)));
   auto answer = readanswer();
-  if (!answer) return false;
-  tried = std::string(textpart(*answer));
-  if (tried.empty() || (!fname.empty() && tried.size() > fname.size())) return false;
+  if (answer) tried = std::string(textpart(*answer));
+  if (tried.empty()) {
+    why = "No name given";
+    return false;
+  }
+  if (!fname.empty() && tried.size() > fname.size()) {
+    why = toolong(fname.size());
+    return false;
+  }
   if (!fornew) {
-    if (!openold(unit, tried)) return false;
+    if (!openold(unit, tried, why)) return false;
   } else {
     const auto k = kind(tried);
     // Only a plain file is offered for replacing; a folder, a link or a
     // device of that name makes the choice fail.
-    if (k != std::filesystem::file_type::not_found && k != std::filesystem::file_type::regular) return false;
+    if (k == std::filesystem::file_type::directory) {
+      why = "Is a directory";
+      return false;
+    }
+    if (k != std::filesystem::file_type::not_found && k != std::filesystem::file_type::regular) {
+      why = "Not a regular file";
+      return false;
+    }
     if (k == std::filesystem::file_type::regular) {
       bool replace = false;
       int ier = 0;
       inlogicdef(replace, "replace existing file", false, ier);
-      if (!replace) return false;
+      if (!replace) {
+        why = "Not replaced";
+        return false;
+      }
       std::error_code ec;
-      if (!std::filesystem::remove(tried, ec)) return false;
+      if (!std::filesystem::remove(tried, ec)) {
+        why = ec.message();
+        return false;
+      }
     }
-    if (!opennew(unit, tried)) return false;
+    if (!opennew(unit, tried, why)) return false;
   }
   fname = field(units::name(unit), fname.size());
   return true;
@@ -109,15 +118,17 @@ void opef2(std::string& fname, std::string_view fexpl, int unit, std::string_vie
     fw::text(question, std::string(textpart(fexpl)) + " file name", 40);
 
     std::string shown;  // the name as the failure report shows it
+    std::string why;    // and the reason
     bool opened = false;
-    if (inter == 0 && iocom.isiunit == units::keyboard) {
+    const bool prompted = inter == 0 && iocom.isiunit != units::keyboard;
+    if (inter == 0 && !prompted) {
       // A failed choice leaves the caller's name as it was; the report names
       // what was typed, if anything.
       std::string tried;
-      opened = choose(fname, tried, question, unit, fornew);
+      opened = choose(fname, tried, why, question, unit, fornew);
       shown = tried.empty() ? fname : tried;
     } else {
-      if (inter == 0) {
+      if (prompted) {
         std::string answer;
         int ier = 0;
         inchardef(answer, question, typed, ier);
@@ -126,10 +137,15 @@ void opef2(std::string& fname, std::string_view fexpl, int unit, std::string_vie
         typed = std::string(textpart(fname));
       }
       shown = typed;
-      if (fname.empty() || typed.size() <= fname.size()) {
+      if (!fname.empty() && typed.size() > fname.size()) {
+        why = toolong(fname.size());
+      } else {
         fname = field(typed, fname.size());
         shown = fname;
-        if (!typed.empty()) opened = fornew ? opennew(unit, typed) : openold(unit, typed);
+        if (typed.empty())
+          why = "No name given";
+        else
+          opened = fornew ? opennew(unit, typed, why) : openold(unit, typed, why);
       }
     }
     if (opened) return;
@@ -139,14 +155,21 @@ void opef2(std::string& fname, std::string_view fexpl, int unit, std::string_vie
     if (inter != 0) {
       errorhead(kName, kVersion, kDate);
       sayline("COULD NOT OPEN FILE " + shown);
+      sayline(why);
       sayline("for unit = " + fw::i(unit, 4));
       sayline("===> STOPPING EXECUTION");
       errortail00();
       endrun(1);
     }
+    // The lines after a name that failed were written for a file that is not
+    // there: the command file stops here, and the name is asked again at the
+    // keyboard.
+    if (prompted) endcommandfile();
     warninghead(kName, kVersion, kDate);
     sayline("COULD NOT OPEN FILE " + shown);
+    sayline(why);
     sayline("===> RETRYING");
+    sayline("(an empty name asks again; end of input, Ctrl-D, stops the program)");
     warningtail00();
   }
 }

@@ -95,16 +95,58 @@ TEST_F(Opef2Test, NewByDialogOverAnExistingFileReplacedWhenConfirmed) {
   EXPECT_EQ(read_file("out.txt"), "new content\n");
 }
 
-TEST_F(Opef2Test, NewByPromptRefusesAnExistingFile) {
+// A name from a command file that cannot be opened stops the command file:
+// its next lines were written for a file that is not there (one named "99"
+// was made of the menu answer that followed). The name is then chosen at
+// the keyboard.
+TEST_F(Opef2Test, NewByPromptRefusesAnExistingFileAndHandsBackToTheKeyboard) {
   write_file("out.txt", "precious catalogue\n");
-  commandfile("out.txt\nfresh.txt\n");
-  keyboard("\n");
+  commandfile("out.txt\n99\n");
+  keyboard("\nfresh.txt\n");
   std::string fname = name40("default.txt");
-  golden("console/system/golden/new_by_prompt_existing_refused_then_fresh",
+  golden("console/system/golden/new_by_prompt_existing_refused_then_keyboard",
          [&] { opef2(fname, "extracted si-sh output", 22, "new", 0); });
   EXPECT_EQ(fname, name40("fresh.txt"));
   EXPECT_EQ(read_file("out.txt"), "precious catalogue\n");
   EXPECT_TRUE(fs::exists("fresh.txt"));
+  EXPECT_FALSE(fs::exists("99"));
+  EXPECT_EQ(iocom.isiunit, units::keyboard);
+  EXPECT_FALSE(iocom.lcomfile);
+  EXPECT_FALSE(units::isopen(15));
+}
+
+// Each failed opening says why, and how to leave the retry.
+TEST_F(Opef2Test, AFailedOpeningNamesItsReason) {
+  fs::create_directory("adir");
+  write_file("exists.txt", "x\n");
+  write_file("data.txt", "x\n");
+  struct {
+    const char* typed;
+    const char* status;
+    const char* reason;
+  } cases[] = {
+      {"missing.txt", "old", "No such file or directory"},
+      {"adir", "old", "Is a directory"},
+      {"adir", "new", "Is a directory"},
+      {"exists.txt", "new", "Not replaced"},
+      {"", "old", "No name given"},
+      {"a-name-longer-than-the-forty-characters-of-its-field.txt", "old", "Name longer than 40 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const bool fornew = c.status[0] == 'n';
+    keyboard(std::string(c.typed) + "\n" + (fornew && *c.typed == 'e' ? "n\n" : "") + "\n" +
+             (fornew ? "fresh.txt" : "data.txt") + "\n");
+    std::string fname = name40();
+    EXPECT_EQ(run([&] { opef2(fname, "catalogue", 11, c.status, 0); }), std::nullopt);
+    const std::string out = output();
+    EXPECT_NE(out.find(std::string(" COULD NOT OPEN FILE ") + c.typed), std::string::npos) << out;
+    EXPECT_NE(out.find(std::string("\n ") + c.reason + "\n ===> RETRYING\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" (an empty name asks again; end of input, Ctrl-D, stops the program)\n"),
+              std::string::npos);
+    units::close(11);
+    fs::remove("fresh.txt");
+  }
 }
 
 TEST_F(Opef2Test, PromptEmptyLineKeepsTheCurrentName) {
@@ -127,18 +169,18 @@ TEST_F(Opef2Test, NameLongerThanTheFieldIsRefusedByDialogAndPrompt) {
          [&] { opef2(fname, "catalogue input", 11, "old", 0); });
   EXPECT_EQ(fname, "short.txt ");
 
-  // By prompt: the long name is offered again whole as the default.
+  // By prompt: refused whole, and the command file stops there.
   units::close(11);
-  commandfile("abcdefghij.txt\n\nshort.txt\n");
-  keyboard("\n\n");
+  commandfile("abcdefghij.txt\nabcdefghij\n");
+  keyboard("\nshort.txt\n");
   fname = std::string(10, ' ');
   EXPECT_EQ(run([&] { opef2(fname, "catalogue input", 11, "old", 0); }), std::nullopt);
   EXPECT_EQ(fname, "short.txt ");
   std::string out = output();
-  const std::string refused = " COULD NOT OPEN FILE abcdefghij.txt\n";
-  auto first = out.find(refused);
-  ASSERT_NE(first, std::string::npos) << out;
-  EXPECT_NE(out.find(refused, first + 1), std::string::npos) << out;
+  EXPECT_NE(out.find(" COULD NOT OPEN FILE abcdefghij.txt\n Name longer than 10 characters\n"),
+            std::string::npos)
+      << out;
+  EXPECT_FALSE(iocom.lcomfile);
 }
 
 TEST_F(Opef2Test, ModeOneFailureEndsTheRunAfterThePause) {
