@@ -111,7 +111,7 @@ void intprompt(std::string_view name, int& ivar, std::string_view q, const int* 
       if (!a) continue;  // a command file ended: ask again at the keyboard
       if (takesdefault(*a)) {
         v = *idef;
-      } else if (!freeform::readtext(textfit(*a, 20), v)) {
+      } else if (!freeform::readtext(*a, v)) {
         unreadable(name, q);
         continue;
       }
@@ -147,7 +147,7 @@ void realprompt(std::string_view name, float& rvar, std::string_view q, float rd
     float v = 0.0f;
     if (takesdefault(*a)) {
       v = rdef;
-    } else if (!freeform::readtext(textfit(*a, 20), v)) {
+    } else if (!freeform::readtext(*a, v)) {
       unreadable(name, q);
       continue;
     }
@@ -258,7 +258,7 @@ void inintegdefnp(int& ivar, std::string_view question, int idef, int& ierr) {
     int v = 0;
     if (takesdefault(*a)) {
       v = idef;
-    } else if (!freeform::readtext(textfit(*a, 20), v)) {
+    } else if (!freeform::readtext(*a, v)) {
       errorhead("inintegdefn", kVersion, kDate);
       sayline(std::string("could not read ").append(question));
       sayline(std::string(13, ' ') + "RETRYING" + std::string(14, ' '));

@@ -58,7 +58,7 @@ TEST_F(Dialog, IntegerWithDefault) {
       {"inintegdef_blank_led_answer_takes_default", 99},
       {"inintegdef_typed_value", 17},
       {"inintegdef_unreadable_then_typed", 17},
-      {"inintegdef_answer_cut_to_20_characters", 1},
+      {"inintegdef_long_answer_read_whole", 1000},
   };
   for (const auto& c : cases) {
     fresh();
@@ -104,6 +104,40 @@ TEST_F(Dialog, RealWithDefault) {
   EXPECT_EQ(a, 5.0f);
   EXPECT_EQ(b, 25.0f);
   EXPECT_EQ(c, -0.5f);
+}
+
+// An answer is read whole, never cut to a buffer of 20 columns first: cut,
+// "1.5000000000000000000e2" was 1.5 and "0000000000000000000001000" was 0.
+TEST_F(Dialog, LongAnswersAreReadWhole) {
+  int i1 = 0, i2 = 0, i3 = 0;
+  float r1 = 0, r2 = 0;
+  keyboard(
+      "0000000000000000000001000\n"
+      "0000000000000000000000000017\n"
+      "00000000000000000000000000000000000042\n"
+      "1.5000000000000000000e2\n"
+      "                   \n"  // a blank-led answer still takes the default
+      "-0.0000000000000000000000000000000000000001e41\n");
+  EXPECT_EQ(run([&] {
+              inintegdef(i1, "count", 5, ierr);
+              inintegvindef(i2, "colour", 1, 1, 35, ierr);
+              inintegdefnp(i3, "choice", 2, ierr);
+              inrealdef(r1, "size", 5.0f, ierr);
+              inrealdef(r2, "size", 5.0f, ierr);
+              inrealvindef(r2, "azimuth", 0.0f, -180.0f, 180.0f, ierr);
+            }),
+            std::nullopt);
+  EXPECT_EQ(i1, 1000);
+  EXPECT_EQ(i2, 17);
+  EXPECT_EQ(i3, 42);
+  EXPECT_EQ(r1, 150.0f);
+  EXPECT_EQ(r2, -10.0f);
+  EXPECT_EQ(output().find("could not read"), std::string::npos);
+  // What cannot be read whole is the usual report, and the question again.
+  keyboard("12345678901234567890123\n\n7\n");  // the report waits for Return
+  EXPECT_EQ(run([&] { inintegdef(i1, "count", 5, ierr); }), std::nullopt);
+  EXPECT_EQ(i1, 7);
+  EXPECT_NE(output().find(" could not read count\n"), std::string::npos);
 }
 
 TEST_F(Dialog, RealInInterval) {
