@@ -26,6 +26,7 @@ constexpr routineid me{"fpsreadex1 ", " 1.0", "01-06-2010"};
 // The reader's own values between calls.
 struct readstate_t {
   int nread = 0;           // records read by the last read run
+  int nblank = 0;          // blank lines it passed over
   bool lwriteall = false;  // list every record read
   bool lwritesel = false;  // list every record retained
 };
@@ -146,6 +147,7 @@ void summary(int ifile, const extent& read, const extent& kept) {
   tablerow("Lat   mini", read.latmin, kept.latmin);
   tablerow("Depth maxi", read.depthmax, kept.depthmax);
   tablerow("Depth mini", read.depthmin, kept.depthmin);
+  if (readstate.nblank > 0) sayline("Blank lines skipped (not data):" + fw::i(readstate.nblank, 6));
 }
 
 // Two digits with a leading zero; the formatter takes what does not fit.
@@ -244,12 +246,18 @@ bool fpsreadrun(int ifile, int idtype) {
     sayline("|-------------------|");
   }
   int irec = 1, k = 1;
+  readstate.nblank = 0;
   recerror err;
   // Reading stops once the last slot is filled: a further record is never
   // read, so nothing is stored beyond the capacity.
   while (k <= nfpsmax) {
     const recread r = idtype == 1 ? readfpfit(unit, k, err) : readhash(unit, k, err);
     if (r == recread::eof) break;
+    // A blank line (one left at the end of a file) is no event at 0, 0.
+    if (r == recread::blank) {
+      ++readstate.nblank;
+      continue;
+    }
     if (r == recread::error) {
       readerror(ifile, irec, err);
       return false;

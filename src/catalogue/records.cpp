@@ -88,9 +88,10 @@ void letterline(std::string_view label, char c) {
   sayline(label, std::string_view(&c, 1));
 }
 
-// The frame that asks for a wrong hemisphere or direction letter to be corrected.
+// The frame that asks for a wrong hemisphere or direction letter to be
+// corrected; its last line says which way the value was taken.
 void letterwarning(float latdeg, float latmin, char hemis, float longdeg, float longmin, char dir,
-                   bool latitude) {
+                   bool latitude, std::string_view assumed) {
   warninghead(rname, rvers, rdate);
   valueline("latitude  degrees   =", latdeg);
   valueline("latitude  minutes   =", latmin);
@@ -103,13 +104,12 @@ void letterwarning(float latdeg, float latmin, char hemis, float longdeg, float 
     sayline("latitude hemisphere");
     sayline("should be S or blank");
     sayline("=> LATITUDE NEEDS TO BE CORRECTED");
-    sayline("=> Assuming = North");
   } else {
     sayline("longitude direction");
     sayline("should be E or blank");
     sayline("=> LONGITUDE NEEDS TO BE CORRECTED");
-    sayline("=> Assuming = East");
   }
+  sayline(std::string("=> Assuming = ").append(assumed));
   warningtail00();
 }
 
@@ -210,17 +210,24 @@ recread parsefpfit(std::string_view line, int k, recerror& err) {
   if (!f.ok()) return recread::error;
 
   // The sign comes after the sum: degrees -12 and 30 minutes give -11.5.
+  // Only "S" or blank and "E" or blank are taken without a word; any other
+  // letter that names a hemisphere, in either case, is taken as it says
+  // (files of other programs write "N", "w"), and the rest as north or east.
   float lat = latdeg + latmin / 60.0f;
   if (hemis == 'S') {
     lat = -lat;
   } else if (hemis != ' ') {
-    letterwarning(latdeg, latmin, hemis, longdeg, longmin, dir, true);
+    const bool south = hemis == 's';
+    if (south) lat = -lat;
+    letterwarning(latdeg, latmin, hemis, longdeg, longmin, dir, true, south ? "South" : "North");
   }
   float lon = longdeg + longmin / 60.0f;
   if (dir == ' ') {
     lon = -lon;
   } else if (dir != 'E') {
-    letterwarning(latdeg, latmin, hemis, longdeg, longmin, dir, false);
+    const bool west = dir == 'W' || dir == 'w';
+    if (west) lon = -lon;
+    letterwarning(latdeg, latmin, hemis, longdeg, longmin, dir, false, west ? "West" : "East");
   }
   b.rlat1[i] = lat;
   b.rlong1[i] = lon;
@@ -257,15 +264,25 @@ recread parsehash(std::string_view line, int k, recerror& err) {
   return f.ok() ? recread::ok : recread::error;
 }
 
+namespace {
+
+bool blankline(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
+
 recread readfpfit(int unit, int k, recerror& err) {
   auto line = units::read(unit);
   if (!line) return recread::eof;
+  if (blankline(*line)) return recread::blank;
   return parsefpfit(*line, k, err);
 }
 
 recread readhash(int unit, int k, recerror& err) {
   auto line = units::read(unit);
   if (!line) return recread::eof;
+  if (blankline(*line)) return recread::blank;
   return parsehash(*line, k, err);
 }
 

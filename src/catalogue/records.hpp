@@ -13,6 +13,7 @@ enum class recread {
   ok,     // the record is in the slot
   eof,    // no record left
   error,  // a field could not be read; fields before it are in the slot
+  blank,  // a line of blanks and tabs only: no record, the slot untouched
 };
 
 // Which field made a record unreadable, for the caller's report.
@@ -24,12 +25,14 @@ struct recerror {
 };
 
 // One line (without its line end) into slot k. An FPFIT hemisphere or
-// direction letter other than the accepted ones gives its warning frame on
-// the console and the record is still read.
+// direction letter other than "S" or blank and "E" or blank gives its warning
+// frame on the console and the record is still read: "N", "s", "W" and "w"
+// as the hemisphere they name, any other character as north or east.
 recread parsefpfit(std::string_view line, int k, recerror& err);
 recread parsehash(std::string_view line, int k, recerror& err);
 
-// The next line of the unit into slot k; eof at the end of the file.
+// The next line of the unit into slot k; eof at the end of the file, blank
+// for a line of blanks and tabs only.
 recread readfpfit(int unit, int k, recerror& err);
 recread readhash(int unit, int k, recerror& err);
 

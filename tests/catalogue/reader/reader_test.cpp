@@ -153,14 +153,61 @@ TEST_F(Reader, OpenAndCloseChoicesActOnlyWhenTheyChangeSomething) {
   EXPECT_FALSE(fiocom.iopin[0]);
 }
 
-TEST_F(Reader, BlankLastLineIsOneMoreRecord) {
+// A wholly blank line (blanks or tabs only, one stray line end at the end of
+// a file) is no event at 0, 0 dated "0-00": it is passed over and counted.
+TEST_F(Reader, BlankLinesAreSkippedAndCounted) {
   catalogue("b.fps", 3, "\n");
   keyboard("1000\nb.fps\n");
   run(run1000);
-  EXPECT_EQ(fpsnread(), 4);
-  ASSERT_EQ(fpsblk.nfps, 4);
-  EXPECT_FLOAT_EQ(fpsblk.strike1[0][3], -90);
-  EXPECT_EQ(fpsblk.id1[3], 0);
+  EXPECT_EQ(fpsnread(), 3);
+  EXPECT_EQ(fpsblk.nfps, 3);
+
+  fresh();
+  catalogue("c.fps", 2);
+  std::string text = read_file(workdir() / "c.fps");
+  text.insert(text.find('\n') + 1, " \t \n\n");
+  write_file(workdir() / "c.fps", text + "\t\n");
+  auto status = golden("catalogue/reader/golden/blank_lines_skipped", run1000);
+  EXPECT_EQ(status, std::nullopt);
+  EXPECT_EQ(fpsnread(), 2);
+  ASSERT_EQ(fpsblk.nfps, 2);
+  EXPECT_EQ(fpsblk.id1[1], 2);
+}
+
+// Every way of ending lines reads every record: old Mac files end them with
+// CR alone, and were read as one record with the rest dropped.
+TEST_F(Reader, CrLfAndCrLfLineEndsReadEveryRecord) {
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    fresh();
+    catalogue("m.fps", 4);
+    std::string text = read_file(workdir() / "m.fps"), converted;
+    for (char c : text) c == '\n' ? converted += end : converted += c;
+    write_file(workdir() / "m.fps", converted);
+    keyboard("1000\nm.fps\n");
+    EXPECT_EQ(run(run1000), std::nullopt);
+    EXPECT_EQ(fpsnread(), 4);
+    ASSERT_EQ(fpsblk.nfps, 4);
+    EXPECT_EQ(fpsblk.id1[3], 4);
+    EXPECT_EQ(fpsblk.cflag2[3], '*');  // the last column, no line end left in it
+  }
+}
+
+// A read that fails after a successful one leaves an empty store: neither
+// the old count nor the old number read beside a data type of 0.
+TEST_F(Reader, FailedReadAfterASuccessfulOneEmptiesTheStore) {
+  catalogue("good.fps", 5);
+  write_file(workdir() / "bad.fps", "2009x505 0420\n");
+  keyboard("1000\ngood.fps\n");
+  ASSERT_EQ(run(run1000), std::nullopt);
+  ASSERT_EQ(fpsblk.nfps, 5);
+  ASSERT_EQ(fpsnread(), 5);
+  ASSERT_EQ(fpsblk.idtype, 1);
+  keyboard("1000\nbad.fps\n\n2\n99\n");
+  EXPECT_EQ(run(run1000), std::nullopt);
+  EXPECT_EQ(fpsblk.nfps, 0);
+  EXPECT_EQ(fpsnread(), 0);
+  EXPECT_EQ(fpsblk.idtype, 0);
 }
 
 TEST_F(Reader, DateTimeAndLabelTexts) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <new>
+#include <sstream>
 #include <string>
 
 #include "catalogue/fpsblk.hpp"
@@ -158,15 +159,27 @@ TEST_F(RecordsTest, FpfitConversions) {
   }
 }
 
+// Only "S" or blank and "E" or blank pass without a warning. A letter that
+// names a hemisphere in either case is taken as it says (HYPO71 files write
+// "w": California must not come back at 121 E); any other character keeps
+// north and east.
 TEST_F(RecordsTest, FpfitHemisphereLettersAndSigns) {
   struct {
     const char *latdeg, *hemis, *longdeg, *dir;
     float lat, lon;
-    bool warned;
+    const char* assumed;  // the last line of each warning, in order; "" for none
   } cases[] = {
-      {"12", "S", "122", " ", -12.5f, -122.5f, false}, {"12", " ", "122", "E", 12.5f, 122.5f, false},
-      {"12", "N", "122", "E", 12.5f, 122.5f, true},    {"12", "S", "122", "W", -12.5f, 122.5f, true},
-      {"-12", " ", "122", "E", -11.5f, 122.5f, false},  // the sign comes after the sum
+      {"12", "S", "122", " ", -12.5f, -122.5f, ""},
+      {"12", " ", "122", "E", 12.5f, 122.5f, ""},
+      {"-12", " ", "122", "E", -11.5f, 122.5f, ""},  // the sign comes after the sum
+      {"12", "N", "122", "E", 12.5f, 122.5f, "North"},
+      {"12", "n", "122", "E", 12.5f, 122.5f, "North"},
+      {"12", "s", "122", "E", -12.5f, 122.5f, "South"},
+      {"12", "S", "122", "W", -12.5f, -122.5f, "West"},
+      {"36", " ", "121", "w", 36.5f, -121.5f, "West"},
+      {"12", " ", "122", "e", 12.5f, 122.5f, "East"},
+      {"12", "7", "122", "*", 12.5f, 122.5f, "NorthEast"},
+      {"12", "*", "122", "3", 12.5f, 122.5f, "NorthEast"},
   };
   for (const auto& c : cases) {
     Line l(141);
@@ -175,7 +188,11 @@ TEST_F(RecordsTest, FpfitHemisphereLettersAndSigns) {
     ASSERT_EQ(fpfit(l.str()), recread::ok);
     EXPECT_FLOAT_EQ(fpsblk.rlat1[0], c.lat) << c.latdeg << c.hemis;
     EXPECT_FLOAT_EQ(fpsblk.rlong1[0], c.lon) << c.longdeg << c.dir;
-    EXPECT_EQ(output().find("WARNING") != std::string::npos, c.warned) << c.hemis << c.dir;
+    std::string assumed;
+    std::istringstream out(output());
+    for (std::string line; std::getline(out, line);)
+      if (line.starts_with(" => Assuming = ")) assumed += line.substr(15);
+    EXPECT_EQ(assumed, c.assumed) << "'" << c.hemis << "' '" << c.dir << "'";
   }
 }
 
@@ -189,6 +206,7 @@ TEST_F(RecordsTest, BothLettersWrongGiveTwoWarningsLatitudeFirst) {
       .at(34, 38, "30.00");
   golden("catalogue/records/golden/hemisphere_letters_N_and_W",
          [&] { ASSERT_EQ(fpfit(l.str()), recread::ok); });
+  EXPECT_FLOAT_EQ(fpsblk.rlong1[0], -122.5f);
 }
 
 TEST_F(RecordsTest, ShortAndBlankLinesReadAsZerosAndBlanks) {
