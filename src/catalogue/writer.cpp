@@ -112,6 +112,38 @@ void tabrow(const std::string& record, const std::array<field, N>& fields, std::
   row.assign(dst, rowlen);
 }
 
+// The names of the numeric fields of the record that the layout could not
+// hold: the formatter filled them with asterisks. Letters are one column wide
+// and may be an asterisk of their own; a number takes at least two.
+template <size_t N>
+void starfields(const std::string& record, const std::array<field, N>& fields,
+                const std::array<std::string_view, N>& names, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < N; ++i) {
+    const field& f = fields[i];
+    if (f.last == f.first || record.size() < size_t(f.last) || record[size_t(f.first - 1)] != '*') continue;
+    const std::string_view text(record.data() + f.first - 1, size_t(f.last - f.first + 1));
+    if (text.find_first_not_of('*') != std::string_view::npos) continue;
+    if (!out.empty()) out += ", ";
+    std::string_view name = names[i];
+    // The table's degree sign is no console character.
+    if (name.ends_with("(\xA1)")) {
+      out += name.substr(0, name.size() - 3);
+      out += " degrees";
+    } else {
+      out += name;
+    }
+  }
+}
+
+// The FPFIT table fills month, day, hour and minute with blanks where the
+// record writes leading zeros.
+void fpfittabrow(std::string& record, std::string& row) {
+  for (int c : {4, 6, 9, 11})
+    if (record[c] == '0') record[c] = ' ';
+  tabrow(record, fpfitfields, row);
+}
+
 std::string dashes() {
   return std::string(43, '-');
 }
@@ -192,11 +224,7 @@ std::string hashtabnames() {
 void formatfpfittab(int k, std::string& row) {
   thread_local std::string record;
   formatfpfit(k, record);
-  // The table fills month, day, hour and minute with blanks where the record
-  // writes leading zeros.
-  for (int c : {4, 6, 9, 11})
-    if (record[c] == '0') record[c] = ' ';
-  tabrow(record, fpfitfields, row);
+  fpfittabrow(record, row);
 }
 
 void formathashtab(int k, std::string& row) {
@@ -235,23 +263,30 @@ bool fpswriterun(int ioutfile, fpslayout layout) {
       return false;
     }
   }
-  std::string line;
-  line.reserve(256);
+  const bool fpfit = layout == fpslayout::fpfit || layout == fpslayout::fpfittab;
+  std::string record, row, stars;
+  record.reserve(256);
+  row.reserve(256);
+  int nstarred = 0;
   for (int i = 1; i <= fpsblk.nfps; ++i) {
-    switch (layout) {
-      case fpslayout::fpfit:
-        formatfpfit(i, line);
-        break;
-      case fpslayout::fpfittab:
-        formatfpfittab(i, line);
-        break;
-      case fpslayout::hash:
-        formathash(i, line);
-        break;
-      case fpslayout::hashtab:
-        formathashtab(i, line);
-        break;
+    if (fpfit) {
+      formatfpfit(i, record);
+      starfields(record, fpfitfields, fpfitnames, stars);
+    } else {
+      formathash(i, record);
+      starfields(record, hashfields, hashnames, stars);
     }
+    // A value the reader took but the field cannot hold: the layout's
+    // asterisks are written, and the user is told which, without a pause.
+    if (!stars.empty()) {
+      ++nstarred;
+      sayline("DATA " + fw::i(i, 6) + ": TOO WIDE, WRITTEN AS ASTERISKS: " + stars);
+    }
+    if (layout == fpslayout::fpfittab)
+      fpfittabrow(record, row);
+    else if (layout == fpslayout::hashtab)
+      tabrow(record, hashfields, row);
+    std::string& line = table ? row : record;
     if (!writeline(unit, line)) {
       writefailure(ioutfile, i);
       return false;
@@ -263,7 +298,12 @@ bool fpswriterun(int ioutfile, fpslayout layout) {
     writefailure(ioutfile, fpsblk.nfps);
     return false;
   }
-  sayline("WRITING COMPLETED");
+  if (nstarred == 0) {
+    sayline("WRITING COMPLETED");
+  } else {
+    sayline("WRITING INCOMPLETE: VALUES TOO WIDE FOR THEIR FIELDS");
+    sayline("NUMBER OF DATA WITH ASTERISKS = " + fw::i(nstarred, 6));
+  }
   sayline("NUMBER OF SAVED DATA = " + fw::i(fpsblk.nfps, 6));
   sayline("FILE " + outname(ioutfile) + " IS STILL OPEN");
   sayline(dashes());

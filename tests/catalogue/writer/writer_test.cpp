@@ -307,6 +307,41 @@ TEST_F(Writer, FailedFlushIsAWriteFailure) {
   EXPECT_FALSE(fiocom.iopou[0]);
 }
 
+// Values the reader takes but the writer's fields cannot hold (a full-width
+// magnitude "99999" reads as 999.99, seconds "587820" as 5878.20, a depth
+// written with an exponent) are written as the layout's asterisks: each such
+// record is named on the console with its fields, without a pause, and the
+// run ends with their count instead of a plain success.
+TEST_F(Writer, ValuesTooWideForTheirFieldsAreNamedAndCounted) {
+  fpsblk.idtype = 1;
+  fpsblk.nfps = 4;
+  for (int k = 1; k <= 4; ++k) fpsput(k, fpsentry{});  // flag '*' in column 131 is a letter
+  fpsblk.rmag1[1] = 999.99f;
+  fpsblk.sec1[2] = 5878.2f;
+  fpsblk.depth1[2] = 1.0e10f;
+  fpsblk.rlat1[3] = -1234.5f;
+  golden("catalogue/writer/golden/values_too_wide_named_and_counted", run1200);
+  const auto file = lines(read_file(workdir() / "wide.fps"));
+  ASSERT_EQ(file.size(), 4u);
+  EXPECT_EQ(file[1].substr(47, 5), "*****");
+  EXPECT_EQ(file[2].substr(13, 6), "******");
+
+  // The same in the HASH layout and in a table.
+  fresh();
+  fpsblk.idtype = 2;
+  fpsblk.nfps = 2;
+  fpsput(1, fpsentry{});
+  fpsput(2, fpsentry{});
+  fpsblk.rmag1[0] = 12345.0f;
+  keyboard("2001\nwide.tab\n\n99\n");
+  EXPECT_EQ(run(run1200), std::nullopt);
+  const std::string out = output();
+  EXPECT_NE(out.find(" DATA      1: TOO WIDE, WRITTEN AS ASTERISKS: magn\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find(" DATA      2:"), std::string::npos) << out;
+  EXPECT_NE(out.find(" NUMBER OF DATA WITH ASTERISKS =      1\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("WRITING COMPLETED"), std::string::npos);
+}
+
 TEST_F(Writer, OutputFileNumberOutsideTheTableEndsTheRun) {
   for (int bad : {0, 3}) {
     EXPECT_EQ(run([&] {
