@@ -251,7 +251,9 @@ bool exitcheck() {
   if (!seistest2.ltestpoly) return true;
   int ierr = 0;
   spolygontst(ierr, 0);
-  if (ierr == 0) return true;
+  // Fewer than 3 vertices (a polygon file that failed) bound nothing: every
+  // epicentre would pass.
+  if (ierr == 0 && seistest2.nvrtx >= 3) return true;
   warninghead(sname, svers, sdate);
   if (iocom.lcomfile) {
     sayline("PROBLEM IN POLYGON CONTOUR");

@@ -127,16 +127,33 @@ TEST_F(SeistestMenuTest, APolygonFileIsUsedByTheSelection) {
   }
 }
 
-TEST_F(SeistestMenuTest, AFailedPolygonFileKeepsEveryEpicentre) {
-  menu("polyfile_ends_after_four_of_five");
-  EXPECT_TRUE(seistest2.ltestall == false);
-  seistest2.ltestall = true;
-  fpsblk.rlat1[0] = -80;
-  fpsblk.rlong1[0] = 170;
-  EXPECT_TRUE(selectfps(1));
-  // The four vertices read stay in the arrays, unused.
-  EXPECT_EQ(seistest2.vrtxlong[3], 5.0f);
-  EXPECT_EQ(seistest2.vrtxlat[3], 15.0f);
+// A polygon file that yields no polygon must not leave the polygon test on
+// with fewer than 3 vertices, where every epicentre would pass: leaving the
+// menu is refused until the test is switched off (the golden cases of the
+// failed files show the same).
+TEST_F(SeistestMenuTest, FewerThanThreeVerticesCannotBeLeftSwitchedOn) {
+  struct {
+    const char* file;
+    const char* pause;  // the Return of the warning of a failed file
+  } cases[] = {{"0 1\n", ""}, {"2 1\n0 0\n10 10\n", ""}, {"5 1\n0 0\n", "\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    fresh();
+    trigoset();
+    write_file("poly.txt", c.file);
+    keyboard(std::string("250\ny\n252\npoly.txt\n") + c.pause + "\n\n250\nn\n\n");
+    EXPECT_EQ(run([] {
+                setseistest6(5);
+                setseistest6(2);
+              }),
+              std::nullopt);
+    const std::string out = output();
+    const auto first = out.find(" NEED TO FIX POLYGON CONTOUR\n");
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_EQ(out.find(" NEED TO FIX POLYGON CONTOUR\n", first + 1), std::string::npos);
+    EXPECT_FALSE(seistest2.ltestpoly);
+    EXPECT_LT(seistest2.nvrtx, 3);
+  }
 }
 
 }  // namespace

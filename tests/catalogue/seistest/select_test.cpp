@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -182,6 +183,50 @@ TEST_F(SelectTest, RakeIntervalsOnEitherOrBothPlanes) {
         << c.on[0] << c.on[1] << c.on[2] << " [" << c.min[0] << "," << c.max[0] << "] both " << c.both;
   }
   EXPECT_NEAR(fpsblk.rake1[1][0], 135, 1);
+}
+
+// Interval bounds belong to the interval, on either plane and in every
+// interval; the next float beyond a bound is outside.
+TEST_F(SelectTest, RakeExactlyOnAnIntervalBound) {
+  auto& s = seistest2;
+  s.ltestall = true;
+  s.ltestrake = {true, false, false};
+  s.rakemin = {-180, -180, -180};
+  s.rakemax = {180, 180, 180};
+  ASSERT_TRUE(select(0, 0, 10, 10));
+  const float r1 = 10, r2 = fpsblk.rake1[1][0];  // plane 2: about 135
+  const float above = 170, below = -170;
+  auto up = [](float v) { return std::nextafter(v, 1000.0f); };
+  auto down = [](float v) { return std::nextafter(v, -1000.0f); };
+  struct {
+    std::array<bool, 3> on;
+    std::array<float, 3> min, max;
+    bool both, accepted;
+  } cases[] = {
+      {{true, false, false}, {r1, 0, 0}, {50, 0, 0}, false, true},            // plane 1 on the minimum
+      {{true, false, false}, {below, 0, 0}, {r1, 0, 0}, false, true},         // plane 1 on the maximum
+      {{true, false, false}, {up(r1), 0, 0}, {50, 0, 0}, false, false},       // just above plane 1
+      {{true, false, false}, {below, 0, 0}, {down(r1), 0, 0}, false, false},  // just below plane 1
+      {{true, false, false}, {r2, 0, 0}, {above, 0, 0}, false, true},         // plane 2 on the minimum
+      {{true, false, false}, {50, 0, 0}, {r2, 0, 0}, false, true},            // plane 2 on the maximum
+      {{true, false, false}, {up(r2), 0, 0}, {above, 0, 0}, false, false},
+      {{true, false, false}, {50, 0, 0}, {down(r2), 0, 0}, false, false},
+      {{true, false, false}, {r1, 0, 0}, {r2, 0, 0}, true, true},          // both planes, one on each bound
+      {{true, true, true}, {above, r1, r2}, {above, r1, r2}, true, true},  // intervals 2 and 3 of zero width
+      {{true, true, true}, {above, up(r1), below}, {above, 50, down(r1)}, false, false},
+  };
+  for (const auto& c : cases) {
+    s.ltestrake = c.on;
+    for (int j = 0; j < 3; ++j) {
+      s.rakemin[j] = c.min[j];
+      s.rakemax[j] = c.max[j];
+    }
+    s.lrakeboth = c.both;
+    EXPECT_EQ(select(0, 0, 10, 10), c.accepted)
+        << "[" << c.min[0] << "," << c.max[0] << "] [" << c.min[1] << "," << c.max[1] << "] [" << c.min[2]
+        << "," << c.max[2] << "] both " << c.both;
+    EXPECT_EQ(fpsblk.rake1[1][0], r2);
+  }
 }
 
 TEST_F(SelectTest, SideNormalsReportACollapsedSide) {
