@@ -147,6 +147,11 @@ TEST(FixedColumns, Integers) {
       {"  -", 1, 3, false, 0},
       {"9999999999", 1, 10, false, 0},
       {"-2147483648", 1, 11, true, -2147483647 - 1},
+      {"-2147483649", 1, 11, false, 0},
+      // The largest value: one more is an error, not a wrap to the smallest.
+      {"2147483647", 1, 10, true, 2147483647},
+      {" +2147483647", 1, 12, true, 2147483647},
+      {"2147483648", 1, 10, false, 0},
       {"5-", 1, 2, false, 0},
   };
   for (const auto& c : cases) {
