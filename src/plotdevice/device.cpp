@@ -14,6 +14,7 @@ void devicereset() {
   }
   view = view_t{};
   canvas::resetdumps();
+  canvas::resetnotices();
 }
 
 void endpath() {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -28,10 +30,19 @@ struct settings {
   int alias = 1;
 };
 
+// A name that stands for something other than a regular file (a pipe would
+// wait for a writer for ever, a link to a device never end) is neither read
+// nor written.
+bool usablesettings() {
+  struct stat st {};
+  return ::stat(settingsfile, &st) != 0 || S_ISREG(st.st_mode);
+}
+
 // Columns 2 and 4 of the first line, one digit each; a blank (or a line too
 // short to reach the column) reads as 0.
 std::optional<settings> readsettings() {
-  if (!units::open(settingsunit, settingsfile, units::Mode::read)) return std::nullopt;
+  std::string why;
+  if (!units::openregular(settingsunit, settingsfile, units::Mode::read, why)) return std::nullopt;
   std::optional<std::string> line = units::read(settingsunit);
   units::close(settingsunit);
   if (!line) return std::nullopt;
@@ -47,7 +58,8 @@ std::optional<settings> readsettings() {
 }
 
 bool writesettings(const settings& s) {
-  if (!units::open(settingsunit, settingsfile, units::Mode::write)) return false;
+  std::string why;
+  if (!units::openregular(settingsunit, settingsfile, units::Mode::write, why)) return false;
   const std::string line1 =
       std::string(" ") + static_cast<char>('0' + s.pagesetup) + " " + static_cast<char>('0' + s.alias);
   units::write(settingsunit, line1);
@@ -130,9 +142,18 @@ void intplinit(const std::string& /*plotname*/, int itype) {
   int ierr = 0;
 
   // 1. The settings file.
-  std::optional<settings> read = readsettings();
+  const bool usable = usablesettings();
+  std::optional<settings> read;
+  if (usable) {
+    read = readsettings();
+  } else {
+    warninghead("intplinit", " 6.0", "19-03-2009");
+    sayline("cgdev1_ini_u.txt IS NOT A REGULAR FILE");
+    sayline("===> SETTINGS KEPT FOR THIS RUN ONLY");
+    warningtail00();
+  }
   settings s = read.value_or(settings{});
-  bool rewrite = !read;
+  bool rewrite = usable && !read;
 
   // 2. Listing.
   submenuhead("intplinit", " 6.0", "19-03-2009");
@@ -165,7 +186,7 @@ void intplinit(const std::string& /*plotname*/, int itype) {
     sayline("On ...............................1");
     sayline(rule);
     inintegvindef(s.alias, "aliasing set up", s.alias, 0, 1, ierr);
-    rewrite = true;
+    rewrite = usable;
   }
 
   // 4. Rewriting.

@@ -1,7 +1,10 @@
 // Opening the window: the settings file, the page set-up dialog, the window
 // rectangle on the virtual 1440 by 900 screen and the bounds listing.
+#include <sys/stat.h>
+
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "plotdevice/devicetest.hpp"
 #include "plotdevice/pagepixels.hpp"
@@ -58,8 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntplinitTest, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DeviceTest, UnwritableSettingsFileCostsOnlyTheSavedSettings) {
-  // A folder in place of the file: it can be neither read nor written.
-  std::filesystem::create_directory(workdir() / "cgdev1_ini_u.txt");
+  // A working folder that is gone: nothing can be created in it.
+  std::filesystem::create_directory(workdir() / "gone");
+  std::filesystem::current_path(workdir() / "gone");
+  std::filesystem::remove(workdir() / "gone");
   keyboard("\n\n\n");
   EXPECT_EQ(run([] { intplinit("seis.ps", 2); }), std::nullopt);
   const std::string out = output();
@@ -67,6 +72,35 @@ TEST_F(DeviceTest, UnwritableSettingsFileCostsOnlyTheSavedSettings) {
   EXPECT_NE(out.find(" Starting QZ context"), std::string::npos);
   EXPECT_NE(view.cgctx, nullptr);
   EXPECT_EQ(windevsize.ipagesetup, 1);
+}
+
+// A settings file that is no regular file is neither read nor written: a
+// pipe would wait for a writer for ever, a link to /dev/zero would be read
+// without end. The defaults serve the run, the choices made stay in it.
+TEST_F(DeviceTest, SettingsNameOfNoRegularFileKeepsTheDefaultsForTheRun) {
+  const std::filesystem::path ini = "cgdev1_ini_u.txt";  // in each run's own folder
+  const std::function<void()> make[] = {
+      [&] { ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0); },
+      [&] { std::filesystem::create_symlink("/dev/zero", ini); },
+      [&] { std::filesystem::create_directory(ini); },
+  };
+  for (const auto& m : make) {
+    fresh();
+    unsetenv("DISPLAY");
+    m();
+    // Settings changed in the dialog: page set-up 3, smoothing off.
+    keyboard("\nn\n3\n0\n\n");  // Return after the warning first
+    EXPECT_EQ(run([] { intplinit("seis.ps", 2); }), std::nullopt);
+    const std::string out = output();
+    EXPECT_NE(out.find(" cgdev1_ini_u.txt IS NOT A REGULAR FILE\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(" Page setup = Fit Portrait A4"), std::string::npos);
+    EXPECT_EQ(out.find("updated or created"), std::string::npos);
+    EXPECT_EQ(out.find("COULD NOT WRITE"), std::string::npos);
+    EXPECT_EQ(windevsize.ipagesetup, 3);
+    EXPECT_FALSE(std::filesystem::is_regular_file(ini));
+  }
 }
 
 TEST_F(DeviceTest, ScaleBeforeAnyOpeningAndForUnknownCodes) {

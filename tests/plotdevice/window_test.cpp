@@ -169,4 +169,32 @@ TEST_F(WindowTest, DrawingReachesARealWindow) {
   unsetenv("DISPLAY");
 }
 
+// A DISPLAY that names no reachable server draws headless, as with none, and
+// says so on the console once in the run, not at each opening.
+TEST_F(WindowTest, UnreachableDisplayIsToldOnceThenDrawsHeadless) {
+  const char* nowhere = ":9871";
+  if (std::filesystem::exists("/tmp/.X11-unix/X9871")) GTEST_SKIP() << "a server answers at :9871";
+  setenv("DISPLAY", nowhere, 1);
+  write_file(workdir() / "cgdev1_ini_u.txt", " 1 0\n");
+  keyboard("\n\n\n\n");
+  EXPECT_EQ(run([] {
+              intplinit("seis.ps", 2);
+              intplinit("seis.ps", 2);
+            }),
+            std::nullopt);
+  unsetenv("DISPLAY");
+  const std::string out = output(),
+                    told = " NO X SERVER REACHED AT DISPLAY=:9871: DRAWING WITHOUT A WINDOW\n";
+  const auto first = out.find(told);
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_EQ(out.find(told, first + 1), std::string::npos);
+  ASSERT_NE(view.winref, nullptr);
+  EXPECT_FALSE(view.winref->onscreen());
+  ASSERT_NE(view.cgctx, nullptr);
+  line(10, 10, 200, 200);
+  keyboard("\n");
+  run([] { intplend(); });
+  EXPECT_TRUE(std::filesystem::exists(dumped(1)));
+}
+
 }  // namespace

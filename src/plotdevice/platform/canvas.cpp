@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
 
 namespace canvas {
@@ -31,6 +32,7 @@ constexpr int maxside = 32767;
 
 int dumpcount = 0;
 Window* live = nullptr;
+bool toldnoserver = false;
 
 long long now_ms() {
   using namespace std::chrono;
@@ -43,11 +45,18 @@ int ignore_xerror(Display*, XErrorEvent*) {
   return 0;
 }
 
+// A DISPLAY that names no server the program can reach leaves it headless,
+// as if none were set; the user hears of it once, not at every opening.
 Display* opendisplay() {
   const char* d = std::getenv("DISPLAY");
   if (!d || !*d) return nullptr;
   XSetErrorHandler(ignore_xerror);
-  return XOpenDisplay(d);
+  Display* dpy = XOpenDisplay(d);
+  if (!dpy && !toldnoserver) {
+    toldnoserver = true;
+    sayline("NO X SERVER REACHED AT DISPLAY=" + std::string(d) + ": DRAWING WITHOUT A WINDOW");
+  }
+  return dpy;
 }
 
 void latin1_to_utf8(std::string_view in, std::string& out) {
@@ -557,6 +566,10 @@ std::string dump(Context& c) {
 
 void resetdumps() {
   dumpcount = 0;
+}
+
+void resetnotices() {
+  toldnoserver = false;
 }
 
 }  // namespace canvas

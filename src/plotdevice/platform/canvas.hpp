@@ -1,7 +1,9 @@
 #pragma once
 // The drawing layer under the plot device: a cairo image page in device
 // units (origin lower left, y upwards), shown in an X11 window when DISPLAY
-// names a server, kept off screen on a virtual 1440 by 900 screen otherwise.
+// names a server, kept off screen on a virtual 1440 by 900 screen otherwise
+// (with a console line, once, when DISPLAY names a server that cannot be
+// reached).
 // The only code that knows cairo or X11.
 //
 // With TOLVEK_PAGE_DUMP=prefix in the environment the page is written to
@@ -137,5 +139,7 @@ class Window {
 std::string dump(Context& c);
 // Numbers the dump files from 1 again (a fresh run).
 void resetdumps();
+// Forgets that the user was told of a DISPLAY with no reachable server.
+void resetnotices();
 
 }  // namespace canvas
