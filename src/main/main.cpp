@@ -3,12 +3,5 @@
 
 int main() {
   units::bindstandard();
-  int status = 0;
-  try {
-    tolvek();
-  } catch (const RunEnd& e) {
-    status = e.status;
-  }
-  units::closeall();
-  return status;
+  return tolvekrun();
 }

@@ -167,3 +167,17 @@ void tolvek() {
   }
   maintail(me.name, me.version, me.date);
 }
+
+int tolvekrun() {
+  int status = 0;
+  try {
+    tolvek();
+  } catch (const RunEnd& e) {
+    status = e.status;
+  }
+  // An output file left open at quit is closed here, its loss reported while
+  // the console is still there.
+  if (status >= 0) closeoutputs();
+  units::closeall();
+  return units::lostdata() && status >= 0 ? 3 : status;
+}

@@ -1,5 +1,8 @@
 #include "main/tolvek.hpp"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -118,6 +121,96 @@ TEST_F(Tolvek, EndOfInputInTheWriterMenuLeavesTheOutputFileComplete) {
   EXPECT_FALSE(units::isopen(21));
   EXPECT_FALSE(fiocom.iopou[0]);
   EXPECT_EQ(read_file(workdir() / "ten.fps"), read_file(workdir() / "out.fps"));
+}
+
+// The example catalogues and the first session's command file, as a user
+// finds them in examples/, copied into the run's working folder.
+void examples(const fs::path& to) {
+  for (const char* name : {"mechanisms.fps", "mechanisms.hash", "first-session.cmd"})
+    fs::copy_file(fs::path(TOLVEK_SOURCE_DIR) / "examples" / name, to / name);
+}
+
+std::string lines(const std::string& text, size_t first, size_t count) {
+  size_t a = 0;
+  for (size_t i = 0; i < first; ++i) a = text.find('\n', a) + 1;
+  size_t b = a;
+  for (size_t i = 0; i < count; ++i) b = text.find('\n', b) + 1;
+  return text.substr(a, b - a);
+}
+
+// The README's first session, run from its own command file: read the HASH
+// example through a latitude and longitude box, list, write HASH records and
+// the table, quit.
+TEST_F(Tolvek, FirstSessionOfTheReadme) {
+  examples(workdir());
+  int status = -1;
+  golden("main/golden/first_session", [&] { status = tolvekrun(); });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(fpsblk.nfps, 3);
+  const std::string hash = read_file(workdir() / "mechanisms.hash");
+  EXPECT_EQ(read_file(workdir() / "italy.hash"), lines(hash, 0, 3));
+  EXPECT_NE(read_file(workdir() / "italy.tab").find("'Year'\t'Month'"), std::string::npos);
+}
+
+// The FPFIT example is written back as it stands.
+TEST_F(Tolvek, FpfitExampleIsWrittenBackUnchanged) {
+  examples(workdir());
+  keyboard("\n1000\n1000\nmechanisms.fps\n1200\n1000\nback.fps\n\n99\n9999\n");
+  EXPECT_EQ(run([] { tolvek(); }), std::nullopt);
+  EXPECT_EQ(fpsblk.nfps, 6);
+  EXPECT_EQ(read_file(workdir() / "back.fps"), read_file(workdir() / "mechanisms.fps"));
+}
+
+// A name in a command file that cannot be opened (here an output file that
+// exists) stops the command file with its notices, and the name is asked at
+// the keyboard. Before, the next lines were taken as names: the catalogue went
+// into a file named "y" and the rest of the command file ran out of step.
+TEST_F(Tolvek, CommandFileStopsAtANameThatCannotBeOpened) {
+  examples(workdir());
+  write_file(workdir() / "italy.hash", "precious\n");
+  int status = -1;
+  golden("main/golden/command_file_failed_opening", [&] { status = tolvekrun(); });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(read_file(workdir() / "italy.hash"), "precious\n");
+  EXPECT_FALSE(fs::exists(workdir() / "y"));
+  EXPECT_FALSE(fs::exists(workdir() / "italy.tab"));
+  EXPECT_EQ(read_file(workdir() / "kept.hash"), lines(read_file(workdir() / "mechanisms.hash"), 0, 3));
+}
+
+// An output file that lost data (here a file-size limit, as a full disk
+// would) ends the run with status 3, so that scripts notice; the lost write
+// is reported on the console as before.
+TEST_F(Tolvek, LostOutputEndsTheRunWithStatusThree) {
+  struct {
+    const char* keys;
+    int status;
+  } cases[] = {
+      // Written, the failure reported, then quit.
+      {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n9999\n", 3},
+      // The same, then the keyboard ends: still 3.
+      {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n", 3},
+      // Nothing lost: 0 and 2 as before.
+      {"\n1000\n1000\nmechanisms.fps\n9999\n", 0},
+      {"\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    fresh();
+    examples(workdir());
+    keyboard(c.keys);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const rlimit small{200, old.rlim_max};
+    const auto oldsignal = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    int status = -1;
+    run([&] { status = tolvekrun(); });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldsignal);
+    EXPECT_EQ(status, c.status);
+    const std::string out = output();
+    EXPECT_EQ(out.find("WHILE WRITING") != std::string::npos, c.status == 3) << out;
+  }
 }
 
 }  // namespace
