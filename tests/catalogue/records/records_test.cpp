@@ -464,8 +464,8 @@ TEST_F(RealFilesTest, FpfitFilesReadWithTheirLetterWarnings) {
     float lat1, lon1;  // the first record
   } cases[] = {
       {"example_hinv.fps", 6, 0, 36.0f + 30.64f / 60, -(121.0f + 4.92f / 60)},
-      // lower-case n and w are not the letters the layout knows: north, east
-      {"example_h71.fps", 4, 8, 36.0f + 46.46f / 60, 121.0f + 16.28f / 60},
+      // lower-case n and w: warned about, and taken as north and west
+      {"example_h71.fps", 4, 8, 36.0f + 46.46f / 60, -(121.0f + 16.28f / 60)},
       // N in column 23, a digit in column 33
       {"example_ell.fps", 3, 6, 58.0f + 41.51f / 60, 155.0f + 11.28f / 60},
       // an east longitude written with a blank letter reads as west
