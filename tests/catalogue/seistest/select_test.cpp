@@ -10,6 +10,15 @@
 
 namespace {
 
+// Rake intervals and the answer expected for strike 0, dip 45, rake 10,
+// whose auxiliary plane has a rake of about 135.
+struct RakeCase {
+  std::array<bool, 3> on;
+  std::array<float, 3> min, max;
+  bool both;
+  bool accepted;
+};
+
 class SelectTest : public TrigTest {
  protected:
   // Slot k holds an epicentre and a plane; true when it is accepted.
@@ -23,6 +32,17 @@ class SelectTest : public TrigTest {
     b.dip1[0][i] = 45;
     b.rake1[0][i] = rake;
     return selectfps(k);
+  }
+  // The intervals of the case set, the general switch on; true when the
+  // mechanism of rake 10 is accepted.
+  bool selectrake(const RakeCase& c) {
+    auto& s = seistest2;
+    s.ltestall = true;
+    s.ltestrake = c.on;
+    s.rakemin = c.min;
+    s.rakemax = c.max;
+    s.lrakeboth = c.both;
+    return select(0, 0, 10, 10);
   }
   // Vertices as (longitude, latitude) pairs, with their side normals.
   void polygon(std::vector<std::pair<float, float>> v, bool greatcircle) {
@@ -152,16 +172,8 @@ TEST_F(SelectTest, NoSideMeansNoPolygonTest) {
   EXPECT_TRUE(select(-89, 179));
 }
 
-// strike 0, dip 45, rake 10 has an auxiliary plane with a rake of about 135.
 TEST_F(SelectTest, RakeIntervalsOnEitherOrBothPlanes) {
-  auto& s = seistest2;
-  s.ltestall = true;
-  struct {
-    std::array<bool, 3> on;
-    std::array<float, 3> min, max;
-    bool both;
-    bool accepted;
-  } cases[] = {
+  const RakeCase cases[] = {
       {{true, false, false}, {0, 0, 0}, {90, 0, 0}, false, true},     // plane 1 in interval 1
       {{true, false, false}, {0, 0, 0}, {90, 0, 0}, true, false},     // plane 2 is not
       {{true, false, false}, {100, 0, 0}, {140, 0, 0}, false, true},  // plane 2 alone
@@ -172,37 +184,21 @@ TEST_F(SelectTest, RakeIntervalsOnEitherOrBothPlanes) {
       {{false, true, true}, {170, 170, 170}, {-170, -170, -170}, true, true},  // no rake test
       {{true, true, true}, {-90, -90, -90}, {0, 0, 0}, false, false},
   };
-  for (const auto& c : cases) {
-    s.ltestrake = c.on;
-    for (int j = 0; j < 3; ++j) {
-      s.rakemin[j] = c.min[j];
-      s.rakemax[j] = c.max[j];
-    }
-    s.lrakeboth = c.both;
-    EXPECT_EQ(select(0, 0, 10, 10), c.accepted)
+  for (const auto& c : cases)
+    EXPECT_EQ(selectrake(c), c.accepted)
         << c.on[0] << c.on[1] << c.on[2] << " [" << c.min[0] << "," << c.max[0] << "] both " << c.both;
-  }
   EXPECT_NEAR(fpsblk.rake1[1][0], 135, 1);
 }
 
 // Interval bounds belong to the interval, on either plane and in every
 // interval; the next float beyond a bound is outside.
 TEST_F(SelectTest, RakeExactlyOnAnIntervalBound) {
-  auto& s = seistest2;
-  s.ltestall = true;
-  s.ltestrake = {true, false, false};
-  s.rakemin = {-180, -180, -180};
-  s.rakemax = {180, 180, 180};
-  ASSERT_TRUE(select(0, 0, 10, 10));
-  const float r1 = 10, r2 = fpsblk.rake1[1][0];  // plane 2: about 135
+  ASSERT_TRUE(selectrake({{true, false, false}, {-180, -180, -180}, {180, 180, 180}, false, true}));
+  const float r1 = 10, r2 = fpsblk.rake1[1][0];
   const float above = 170, below = -170;
   auto up = [](float v) { return std::nextafter(v, 1000.0f); };
   auto down = [](float v) { return std::nextafter(v, -1000.0f); };
-  struct {
-    std::array<bool, 3> on;
-    std::array<float, 3> min, max;
-    bool both, accepted;
-  } cases[] = {
+  const RakeCase cases[] = {
       {{true, false, false}, {r1, 0, 0}, {50, 0, 0}, false, true},            // plane 1 on the minimum
       {{true, false, false}, {below, 0, 0}, {r1, 0, 0}, false, true},         // plane 1 on the maximum
       {{true, false, false}, {up(r1), 0, 0}, {50, 0, 0}, false, false},       // just above plane 1
@@ -216,13 +212,7 @@ TEST_F(SelectTest, RakeExactlyOnAnIntervalBound) {
       {{true, true, true}, {above, up(r1), below}, {above, 50, down(r1)}, false, false},
   };
   for (const auto& c : cases) {
-    s.ltestrake = c.on;
-    for (int j = 0; j < 3; ++j) {
-      s.rakemin[j] = c.min[j];
-      s.rakemax[j] = c.max[j];
-    }
-    s.lrakeboth = c.both;
-    EXPECT_EQ(select(0, 0, 10, 10), c.accepted)
+    EXPECT_EQ(selectrake(c), c.accepted)
         << "[" << c.min[0] << "," << c.max[0] << "] [" << c.min[1] << "," << c.max[1] << "] [" << c.min[2]
         << "," << c.max[2] << "] both " << c.both;
     EXPECT_EQ(fpsblk.rake1[1][0], r2);
