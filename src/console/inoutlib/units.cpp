@@ -116,6 +116,9 @@ bool FileChannel::rewind() {
   if (!f_ || std::fseek(f_, 0, SEEK_SET) != 0) return false;
   // Reading goes on after the end of the file that was met before.
   std::clearerr(f_);
+  // The CR-ended lines taken ahead come again from the file.
+  pending_.clear();
+  next_ = 0;
   return true;
 }
 
