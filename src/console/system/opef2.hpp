@@ -11,7 +11,8 @@
 // a file created for writing, never over an existing one unless the user
 // confirmed replacing it in the file choice.
 // inter 0: the name is chosen at the keyboard, or asked of the command file
-// while one runs, with a warning and a new attempt after each failure;
-// any other value (the callers pass 1): `fname` as it stands, and the run
-// ends if it cannot be opened.
+// while one runs, with a warning that gives the reason and a new attempt
+// after each failure; a failure in a command file ends the command file, so
+// the new attempt is at the keyboard. Any other value (the callers pass 1):
+// `fname` as it stands, and the run ends if it cannot be opened.
 void opef2(std::string& fname, std::string_view fexpl, int unit, std::string_view status, int inter);
