@@ -19,6 +19,9 @@
 #include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
 #include "console/runinfolib/runinfo.hpp"
+#include "fmplot/fpsbchbll.hpp"
+#include "fmplot/fpsseis.hpp"
+#include "fmplot/stereo/stereoproj.hpp"
 #include "math/anglelib/anglelib.hpp"
 #include "plot/attributes.hpp"
 #include "plot/colortable.hpp"
@@ -35,6 +38,15 @@ constexpr int catalogue_in = 1;   // input file: the catalogue read
 constexpr int catalogue_out = 1;  // output file: the catalogue written
 constexpr int sish_out = 2;       // output file: the Si-Sh file
 constexpr int comfile_unit = 15;
+constexpr int stereo_subplot = 2;  // the stereonet plot
+constexpr int pages_subplot = 3;   // the pages of P, B and T stereonets
+constexpr int angles_in_degrees = 1;
+
+// Both nodal planes and the labels of the catalogue, handed by reference.
+fpsarrays catalogue() {
+  const auto& f = fpsblk;
+  return {f.strike1[0], f.dip1[0], f.rake1[0], f.strike1[1], f.dip1[1], f.rake1[1], f.fpslabel};
+}
 
 void menubody(const std::string& plotname, bool lwritesish) {
   const std::string dashes(43, '-');
@@ -108,6 +120,13 @@ void tolvek() {
     int ifile = catalogue_in, inter = 5;
     fpsreadex1(ifile, inter);
   }
+  // The seismotectonic map's initialisation belongs here, before the stereonets'.
+  fpsseis3(catalogue(), nfpsmax, fpsblk.nfps, stereo_subplot, 5);
+  {
+    int iproj = 1;
+    sspro(iproj, 5);
+  }
+  fpsbchbll(catalogue(), nfpsmax, fpsblk.nfps, pages_subplot, angles_in_degrees, 5);
 
   // A run that ends inside the loop (end of input at any prompt, a stop)
   // still closes its output files, and says so when data were lost.
@@ -159,6 +178,10 @@ void tolvek() {
       } else if (choice == 1200) {
         int ofile = catalogue_out, mode = 0;
         fpswrite1(ofile, mode);
+      } else if (choice == 3000) {
+        fpsseis3(catalogue(), nfpsmax, fpsblk.nfps, stereo_subplot, 0);
+      } else if (choice == 3001) {
+        fpsbchbll(catalogue(), nfpsmax, fpsblk.nfps, pages_subplot, angles_in_degrees, 0);
       }
     }
   } catch (const RunEnd& e) {

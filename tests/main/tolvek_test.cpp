@@ -71,6 +71,14 @@ TEST_F(Tolvek, SiShSwitchOpenAndClose) {
   EXPECT_TRUE(fs::exists(workdir() / "sish.txt"));
 }
 
+// A catalogue read, its stereonet plot (3000) opening the plot, its pages
+// of P, B and T nets (3001) on a cleared page, and quit with the plot open.
+TEST_F(Tolvek, CatalogueOnStereonetsAndOnPagesOfNets) {
+  EXPECT_EQ(session("stereonets_run"), std::nullopt);
+  EXPECT_EQ(fpsblk.nfps, 10);
+  EXPECT_FALSE(iocom.lplotfile);
+}
+
 TEST_F(Tolvek, CommandFileDrivesAReadListWriteSession) {
   EXPECT_EQ(session("command_file_session"), std::nullopt);
   EXPECT_EQ(read_file(workdir() / "ten.fps"), read_file(workdir() / "cmd_out.fps"));
