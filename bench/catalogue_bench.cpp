@@ -16,6 +16,7 @@
 #include "catalogue/records.hpp"
 #include "catalogue/seistest.hpp"
 #include "catalogue/writer.hpp"
+#include "channels.hpp"
 #include "console/inoutlib/blocks.hpp"
 #include "console/inoutlib/filetable.hpp"
 #include "console/inoutlib/iocom.hpp"
@@ -25,24 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class NullChannel : public units::Channel {
- public:
-  std::optional<std::string> readline() override { return std::nullopt; }
-  bool write(std::string_view) override { return true; }
-  bool flush() override { return true; }
-  bool close() override { return true; }
-};
-
-// Answers "no" to every close offer, so that the benchmark closes the file
-// itself and the keyboard never runs dry.
-class NoChannel : public units::Channel {
- public:
-  std::optional<std::string> readline() override { return std::string("n"); }
-  bool write(std::string_view) override { return true; }
-  bool flush() override { return true; }
-  bool close() override { return true; }
-};
 
 struct Lcg {
   std::uint64_t s = 0x2545F4914F6CDD1DULL;
