@@ -12,11 +12,9 @@
 #include "console/runinfolib/runinfo.hpp"
 #include "fmplot/stereo/netframe.hpp"
 #include "fmplot/stereo/netmarks.hpp"
-#include "fmplot/stereo/stereoproj.hpp"
 #include "math/fault/fault.hpp"
 #include "plot/attributes.hpp"
 #include "plot/plinit.hpp"
-#include "plot/plotparam.hpp"
 #include "plot/subplot.hpp"
 #include "plot/symbols.hpp"
 
@@ -34,9 +32,8 @@ constexpr std::size_t captionlen = 35;
 struct fpsbchbllstate_t {
   std::string plotname = std::string(50, ' ');
   axissymbols ipbtsymb{};
-  float xcm0 = 0, ycm0 = 0;              // centre of the lower-left net of a page, cm
-  float xx = 0, xy = 0, yx = 0, yy = 0;  // cm per net unit
-  float pbtsymbsize = 0;                 // symbol size of every page, cm
+  netscale lowerleft;     // transform of the lower-left net of a page
+  float pbtsymbsize = 0;  // symbol size of every page, cm
 };
 fpsbchbllstate_t fpsbchbllstate;
 const bool fpsbchbllstate_reset = blocks::enrol([] { fpsbchbllstate = fpsbchbllstate_t{}; });
@@ -100,13 +97,9 @@ void run(const fpsarrays& data, int ndata, int isub, bool radians) {
 
     for (int i = a; i <= b; ++i) {
       // Five nets up the first column from the lower left, then the next
-      // column to the right, 3 net units apart.
+      // column to the right.
       const int k = i - a + 1;
-      const int c = (k - 1) / netspercolumn, r = (k - 1) % netspercolumn;
-      float xc = s.xcm0 + 3.0f * s.xx * static_cast<float>(c),
-            yc = s.ycm0 + 3.0f * s.yy * static_cast<float>(r);
-      float xx = s.xx, xy = s.xy, yx = s.yx, yy = s.yy;
-      sus2cm1(xc, yc, xx, xy, yx, yy, 1);
+      fpsnets::placenet(s.lowerleft, (k - 1) / netspercolumn, (k - 1) % netspercolumn);
       fpsnets::drawmechanism(me, data, i, radians, s.ipbtsymb, fsadr2steff);
     }
   }
@@ -122,8 +115,7 @@ void fpsbchbll(const fpsarrays& data, int ndatamax, int ndata, int isub, int ian
     s = fpsbchbllstate_t{};
     s.plotname = textfit("fps_bb.ps", 50);
     s.ipbtsymb = defaultaxissymbols;
-    s.xcm0 = 4.0f, s.ycm0 = 4.0f;
-    s.xx = 1.5f, s.xy = 0.0f, s.yx = 0.0f, s.yy = 1.5f;
+    s.lowerleft = {4.0f, 4.0f, 1.5f, 0.0f, 0.0f, 1.5f};
     s.pbtsymbsize = 0.3f;
     return;
   }
@@ -140,16 +132,8 @@ void fpsbchbll(const fpsarrays& data, int ndatamax, int ndata, int isub, int ian
     int choice = 0, ierr = 0;
     inintegdef(choice, "your choice", 99, ierr);
 
-    if (choice == 11) {
-      fpsnets::scaling(isub, s.xcm0, s.ycm0, s.xx, s.xy, s.yx, s.yy);
-    } else if (choice == 12) {
-      splotparam2(0);
-    } else if (choice == 300) {
-      int iproj = 1;
-      sspro(iproj, 2);
-    } else if (choice == 310) {
-      fpsnets::symbols(s.ipbtsymb, vexpl);
-    } else if (choice == 20) {
+    if (fpsnets::settings(choice, isub, s.lowerleft, s.ipbtsymb, vexpl)) continue;
+    if (choice == 20) {
       plend();
     } else if (choice == 1000 && iocom.lplotfile) {
       newpage();

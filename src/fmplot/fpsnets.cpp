@@ -9,7 +9,9 @@
 #include "console/inoutlib/iocom.hpp"
 #include "fmplot/stereo/netframe.hpp"
 #include "fmplot/stereo/netmarks.hpp"
+#include "fmplot/stereo/stereoproj.hpp"
 #include "math/anglelib/anglelib.hpp"
+#include "plot/plotparam.hpp"
 #include "plot/subplot.hpp"
 #include "plot/usbuffer.hpp"
 
@@ -46,22 +48,39 @@ void menu(const routineid& id, int ndatamax, int ndata, const bool* radians, std
   menutail();
 }
 
-void scaling(int isub, float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy) {
-  ssubplot(isub, 1);
-  sayline("===============================");
-  sayline(" SCALING FOR LOWER LEFT STEREO ");
-  sayline("===============================");
-  sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 2);
+bool settings(int choice, int isub, netscale& lowerleft, axissymbols& ipbtsymb,
+              const std::array<std::string_view, 3>& vexpl) {
+  if (choice == 11) {
+    ssubplot(isub, 1);
+    sayline("===============================");
+    sayline(" SCALING FOR LOWER LEFT STEREO ");
+    sayline("===============================");
+    auto& t = lowerleft;
+    sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 2);
+  } else if (choice == 12) {
+    splotparam2(0);
+  } else if (choice == 300) {
+    int iproj = 1;
+    sspro(iproj, 2);
+  } else if (choice == 310) {
+    const std::string colons(43, ':');
+    for (std::size_t k = 0; k < 3; ++k) {
+      sayline(colons);
+      sayline(vexpl[k]);
+      sayline(colons);
+      sdspaxsymb(ipbtsymb[k][0], ipbtsymb[k][1], 200);
+    }
+  } else {
+    return false;
+  }
+  return true;
 }
 
-void symbols(axissymbols& ipbtsymb, const std::array<std::string_view, 3>& vexpl) {
-  const std::string colons(43, ':');
-  for (std::size_t k = 0; k < 3; ++k) {
-    sayline(colons);
-    sayline(vexpl[k]);
-    sayline(colons);
-    sdspaxsymb(ipbtsymb[k][0], ipbtsymb[k][1], 200);
-  }
+void placenet(const netscale& lowerleft, int c, int r) {
+  netscale t = lowerleft;
+  t.xcm0 += 3.0f * lowerleft.xx * static_cast<float>(c);
+  t.ycm0 += 3.0f * lowerleft.yy * static_cast<float>(r);
+  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
 }
 
 namespace {

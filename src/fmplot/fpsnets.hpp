@@ -24,6 +24,12 @@ struct fpsarrays {
 using axissymbols = std::array<std::array<int, 2>, 3>;
 inline constexpr axissymbols defaultaxissymbols{{{1, -1}, {4, -4}, {3, -3}}};
 
+// A user-to-centimetre transform of the plot library: origin (cm) and the
+// cm per net unit of each axis.
+struct netscale {
+  float xcm0 = 0, ycm0 = 0, xx = 0, xy = 0, yx = 0, yy = 0;
+};
+
 // The stress axes of a plane: seffapfadrrad or fsadr2steff.
 using axesroutine = void (*)(std::span<float, 3>, std::span<float, 3>, float, float, float, float);
 
@@ -32,11 +38,16 @@ namespace fpsnets {
 // The menu body and closing line, at the second output level only. The
 // radians line is shown when radians is given.
 void menu(const routineid& id, int ndatamax, int ndata, const bool* radians, std::string_view plotname);
-// Command 11: the lower-left net's transform in subplot isub, from the
-// transform stored there.
-void scaling(int isub, float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy);
-// Command 310: the pair of each axis, edited without storing it in the library.
-void symbols(axissymbols& ipbtsymb, const std::array<std::string_view, 3>& vexpl);
+// The settings commands: 11 the lower-left net's transform in subplot isub
+// (from the transform stored there, returned in lowerleft), 12 the plot
+// attributes, 300 the projection shared by every stereonet, 310 the pair of
+// each axis (edited without storing it in the library). False for any other
+// choice.
+bool settings(int choice, int isub, netscale& lowerleft, axissymbols& ipbtsymb,
+              const std::array<std::string_view, 3>& vexpl);
+// Sets the current subplot's transform to that of the net in column c and
+// row r (from 0) of nets 3 net units apart, the first at lowerleft.
+void placenet(const netscale& lowerleft, int c, int r);
 // Mechanism i (1-based) on the net of the current transform: frame, label,
 // both planes, and the axes of each plane. A mechanism whose angles or axes
 // are not finite numbers is reported and not drawn; false then.

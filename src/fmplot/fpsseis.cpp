@@ -16,7 +16,6 @@
 #include "math/fault/fault.hpp"
 #include "plot/attributes.hpp"
 #include "plot/plinit.hpp"
-#include "plot/plotparam.hpp"
 #include "plot/subplot.hpp"
 
 namespace {
@@ -52,21 +51,18 @@ void run(const fpsarrays& data, int ndata, int isub) {
   stextangle(angle, 1);
   stextalign(centred, 1);
 
-  float x0 = 0, y0 = 0, xx = 0, xy = 0, yx = 0, yy = 0;
-  sus2cm1(x0, y0, xx, xy, yx, yy, 3);
+  netscale t;
+  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 3);
   int npgc = 40;
   sdspgc(npgc, 1);
 
   ndata = std::min(ndata, data.size());
   for (int i = 1; i <= ndata; ++i) {
-    // Columns of five from the bottom up, 3 net units apart.
-    const int c = (i - 1) / 5, r = (i - 1) % 5;
-    float xc = x0 + 3.0f * xx * static_cast<float>(c), yc = y0 + 3.0f * yy * static_cast<float>(r);
-    float a = xx, b = xy, d = yx, e = yy;
-    sus2cm1(xc, yc, a, b, d, e, 1);
+    // Columns of five from the bottom up.
+    fpsnets::placenet(t, (i - 1) / 5, (i - 1) % 5);
     fpsnets::drawmechanism(me, data, i, false, fpsseisstate.ipbtsymb, seffapfadrrad);
   }
-  sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+  sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 1);
 }
 
 }  // namespace
@@ -93,17 +89,9 @@ void fpsseis3(const fpsarrays& data, int ndatamax, int ndata, int isub, int inte
     int choice = 0, ierr = 0;
     inintegdef(choice, "your choice", 99, ierr);
 
-    if (choice == 11) {
-      float x0 = 0, y0 = 0, xx = 0, xy = 0, yx = 0, yy = 0;
-      fpsnets::scaling(isub, x0, y0, xx, xy, yx, yy);
-    } else if (choice == 12) {
-      splotparam2(0);
-    } else if (choice == 300) {
-      int iproj = 0;
-      sspro(iproj, 2);
-    } else if (choice == 310) {
-      fpsnets::symbols(s.ipbtsymb, vexpl);
-    }
+    // The first net's transform is kept by the plot library, not here.
+    netscale scratch;
+    fpsnets::settings(choice, isub, scratch, s.ipbtsymb, vexpl);
 
     if (choice == 20) {
       plend();
