@@ -1,0 +1,38 @@
+#pragma once
+// What every projection kernel shares: the loop over the points, each read
+// before it is written so that x and y may be the arrays lon and lat, the
+// origin offsets subtracted last, and the longitude difference from the
+// central meridian.
+#include <cmath>
+#include <span>
+#include <string_view>
+
+#include "math/anglelib/anglelib.hpp"
+#include "math/bounds.hpp"
+
+namespace projkernel {
+
+// Points 1..n: f(lon, lat, x, y) gives the map point before the offsets.
+template <typename F>
+void each(std::string_view name, std::span<float> x, std::span<float> y, std::span<const float> lon,
+          std::span<const float> lat, int n, float xoffset, float yoffset, F f) {
+  const int nn = mathbounds::within(n, {x.size(), y.size(), lon.size(), lat.size()});
+  for (int i = 0; i < nn; ++i) {
+    float px = 0, py = 0;
+    f(lon[i], lat[i], px, py);
+    x[i] = px - xoffset;
+    y[i] = py - yoffset;
+  }
+  mathbounds::check(name, n, nn);
+}
+
+// lon - central, brought into [-pi, pi] when it lies beyond: a point at -170
+// degrees on a map centred at 170 lies 20 degrees east. Both ends stay as
+// they are, so that the two edges of a world map keep their sides.
+inline float fromcentral(float lon, float central) {
+  const float d = lon - central;
+  if (std::fabs(d) > anglerad.rad180) return std::remainder(d, anglerad.rad360);
+  return d;
+}
+
+}  // namespace projkernel

@@ -1,0 +1,93 @@
+#include <cmath>
+#include <string>
+
+#include "console/conversion/fixedwidth.hpp"
+#include "console/dialog/intermode.hpp"
+#include "console/dialog/prompts.hpp"
+#include "console/inoutlib/iocom.hpp"
+#include "math/anglelib/anglelib.hpp"
+#include "projection/params.hpp"
+#include "projection/projid.hpp"
+#include "projection/projlln.hpp"
+
+namespace {
+
+const projid me{"sllorig    ", " 2.0", "11-08-2002"};
+const std::string rule(43, '-');
+
+std::string f83(float v) {
+  return fw::f(v, 8, 3);
+}
+
+// The origin projected with the offsets at zero.
+void project(float olong, float olat, float& x0, float& y0) {
+  llorig.xoffset = 0;
+  llorig.yoffset = 0;
+  float lon = rad(olong), lat = rad(olat);
+  projlln(std::span(&x0, 1), std::span(&y0, 1), std::span(&lon, 1), std::span(&lat, 1), 1);
+}
+
+void menu(float& olong, float& olat, float& x0, float& y0) {
+  for (;;) {
+    me.menuhead();
+    if (iocom.lwito[1]) {
+      sayline(rule);
+      sayline("MAP PROJECTION ORIGIN SET UP");
+      sayline(rule);
+      sayline("central longitude .....1", f83(olong));
+      sayline("central latitude  .....2", f83(olat));
+      sayline("X offset ...............", f83(x0));
+      sayline("Y offset ...............", f83(y0));
+      sayline(rule);
+      sayline("UPDATE & EXIT ........99");
+      menutail();
+    }
+    int choice = 99, ierr = 0;
+    inintegdef(choice, "your choice", 99, ierr);
+    if (choice == 99) return;
+    if (choice == 1) inrealdef(olong, "origin longitude in degrees", olong, ierr);
+    if (choice == 2) inrealdef(olat, "origin latitude in degrees", olat, ierr);
+    project(olong, olat, x0, y0);
+  }
+}
+
+// An origin with no finite image, or one at the kernels' 1e20 standing for
+// infinity, would carry every point of the map with it.
+bool placeable(float x0, float y0) {
+  return std::fabs(x0) < 1e20f && std::fabs(y0) < 1e20f;
+}
+
+}  // namespace
+
+void sllorig(float& olong, float& olat, int inter) {
+  if (inter == 2 || inter == 3) {
+    olong = deg(llorig.origlong);
+    olat = deg(llorig.origlat);
+  } else if (inter == 4 || inter == 5) {
+    olong = 0;
+    olat = 45;
+    me.menuhead();
+    sayline("MAP PROJECTION ORIGIN SET UP");
+    sayline("INITIALIZING ORIGIN TO");
+    sayline("longitude =", f83(olong));
+    sayline("latitude  =", f83(olat));
+  }
+  float x0 = 0, y0 = 0;
+  project(olong, olat, x0, y0);
+  bool dialog = showsdialog(inter);
+  for (;;) {
+    if (dialog) menu(olong, olat, x0, y0);
+    if (placeable(x0, y0)) break;
+    me.errhead();
+    sayline("origin longitude =", f83(olong));
+    sayline("origin latitude  =", f83(olat));
+    sayline("==> THE ORIGIN HAS NO PLACE IN THIS PROJECTION");
+    sayline("==> CHOOSE ANOTHER ORIGIN");
+    errortail00();
+    dialog = true;
+  }
+  llorig.origlong = rad(olong);
+  llorig.origlat = rad(olat);
+  llorig.xoffset = x0;
+  llorig.yoffset = y0;
+}
