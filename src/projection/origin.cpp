@@ -19,6 +19,13 @@ std::string f83(float v) {
   return fw::f(v, 8, 3);
 }
 
+// An offset that rounds to zero is shown as 0.000: the origin's image on a
+// central meridian or at an oblique centre comes out as -0 or as rounding
+// noise below it, and "-0.000" would suggest a side.
+std::string offset(float v) {
+  return f83(std::fabs(v) < 0.0005f ? 0.0f : v);
+}
+
 // The origin projected with the offsets at zero.
 void project(float olong, float olat, float& x0, float& y0) {
   llorig.xoffset = 0;
@@ -36,8 +43,8 @@ void menu(float& olong, float& olat, float& x0, float& y0) {
       sayline(rule);
       sayline("central longitude .....1", f83(olong));
       sayline("central latitude  .....2", f83(olat));
-      sayline("X offset ...............", f83(x0));
-      sayline("Y offset ...............", f83(y0));
+      sayline("X offset ...............", offset(x0));
+      sayline("Y offset ...............", offset(y0));
       sayline(rule);
       sayline("UPDATE & EXIT ........99");
       menutail();

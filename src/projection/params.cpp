@@ -36,6 +36,16 @@ struct setter {
   refusal refused;
 };
 
+// A conformal conic whose standard parallel is a pole is a plane: no cone
+// through the other parallel.
+std::vector<std::string> firstlatitude() {
+  const int ip = projtype.iproj;
+  const float l1 = llpparam.lat1;
+  if ((ip != 3 && ip != 4) || std::fabs(l1) < anglerad.rad90) return {};
+  return {"first latitude  = " + f83(deg(l1)), "==> A STANDARD PARALLEL AT A POLE: NO CONE",
+          "==> CHOOSE ANOTHER FIRST LATITUDE"};
+}
+
 std::vector<std::string> latitudes(std::string_view why) {
   return {"first latitude  = " + f83(deg(llpparam.lat1)), "second latitude = " + f83(deg(llpparam.lat2)),
           std::string(why), "==> CHOOSE ANOTHER SECOND LATITUDE"};
@@ -99,7 +109,7 @@ const setter lat1setter{{"slat1      ", " 1.0", "28-08-2002"},
                         "FIRST LATITUDE SET UP",
                         "first latitude ........1",
                         "first latitude in degrees",
-                        nullptr};
+                        firstlatitude};
 const setter lat2setter{{"slat2      ", " 1.0", "29-08-2002"},
                         &llpparam_t::lat2,
                         60.0f,

@@ -12,8 +12,10 @@
 #include <utility>
 
 #include "math/anglelib/anglelib.hpp"
+#include "projection/conic.hpp"
 #include "projection/ellipsoid.hpp"
 #include "projection/params.hpp"
+#include "projection/polyconic.hpp"
 #include "projection/projlln.hpp"
 #include "support/trigtest.hpp"
 
@@ -37,6 +39,16 @@ class ProjTest : public TrigTest {
   }
   static void oblique(float clong, float clat) { soblique(clong, clat, 1); }
 
+  // Projection ip set up silently as the projection menu does it: the
+  // parameters already stored, the projection's own set-up, then the origin
+  // (degrees) with its offsets.
+  static void use(int ip, float olong = 0, float olat = 45) {
+    projtype.iproj = ip;
+    setupkernel(ip);
+    sllorig(olong, olat, 1);
+  }
+  static void setupkernel(int ip);
+
   // One point (degrees) through a kernel.
   static std::pair<float, float> at(projkernelfn k, float lon, float lat) {
     float lo = rad(lon), la = rad(lat), x = 0, y = 0;
@@ -50,6 +62,19 @@ class ProjTest : public TrigTest {
     return {x, y};
   }
 };
+
+inline void ProjTest::setupkernel(int ip) {
+  switch (ip) {
+    case 3: slcc2(); break;
+    case 4: slcce2(); break;
+    case 11:
+    case 12: spers2(); break;
+    case 14: simwpoly2(); break;
+    case 19: salbesph2(); break;
+    case 20: sbonnesph2(); break;
+    default: break;
+  }
+}
 
 // A value as printed with its decimals: the computed one may differ by one
 // unit of the last decimal (and by the float's own rounding).
