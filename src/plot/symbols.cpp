@@ -13,6 +13,7 @@
 #include "console/inoutlib/iocom.hpp"
 #include "math/anglelib/anglelib.hpp"
 #include "plot/plotblocks.hpp"
+#include "plot/usbuffer.hpp"
 #include "plotdevice/device.hpp"
 
 namespace {
@@ -131,6 +132,7 @@ void ussymbol(std::span<const float> x, std::span<const float> y, int n) {
   for (int i = 0; i < count; ++i) {
     if (k == kind::rays) {
       us2de(std::span(xb).first(1), std::span(yb).first(1), x.subspan(i, 1), y.subspan(i, 1), 1);
+      if (!drawable(xb[0], yb[0])) continue;
       if (t == 10) {
         xb[1] = xb[0], yb[1] = yb[0];
         deline(xb, yb, 2);
@@ -144,6 +146,7 @@ void ussymbol(std::span<const float> x, std::span<const float> y, int n) {
     }
     std::array<float, 1> xc{}, yc{};
     us2de(xc, yc, x.subspan(i, 1), y.subspan(i, 1), 1);
+    if (!drawable(xc[0], yc[0])) continue;
     if (k == kind::strokes) {
       for (int j = 0; j + 1 < s.n1; j += 2)
         drawpair(xc[0] + s.xs1[j], yc[0] + s.ys1[j], xc[0] + s.xs1[j + 1], yc[0] + s.ys1[j + 1]);

@@ -5,6 +5,7 @@
 
 #include "console/conversion/fixedwidth.hpp"
 #include "console/headtail/reports.hpp"
+#include "console/inoutlib/blocks.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "plot/plotblocks.hpp"
 #include "plotdevice/device.hpp"
@@ -54,16 +55,55 @@ void chunks(std::span<const float> x, std::span<const float> y, int n, Draw draw
   }
 }
 
+// The pen is up after a point that could not be drawn, until the next
+// point that can. Written and read by usplot only.
+struct usplotpen_t {
+  bool lifted = false;
+};
+usplotpen_t usplotpen;
+const bool usplotpen_reset = blocks::enrol([] { usplotpen = usplotpen_t{}; });
+
+// Draws the runs of drawable points of the chunk of k points as separate
+// polylines. A lone point between two undrawable ones is a pen move only;
+// a run cut by the end of a chunk goes on in the next, which starts with
+// the same point.
+void drawableruns(int k, bool single) {
+  auto& b = pltbuff1;
+  const std::span<const float> xb(b.xdevbuff), yb(b.ydevbuff);
+  int start = 0;
+  for (int i = 0; i <= k; ++i) {
+    if (i < k && drawable(xb[i], yb[i])) continue;
+    const int len = i - start;
+    if (len >= 2 || (len == 1 && single)) deline(xb.subspan(start, len), yb.subspan(start, len), len);
+    start = i + 1;
+  }
+}
+
+// Moves the drawable points of the chunk of k points to its front; their number.
+int keepdrawable(int k) {
+  auto& b = pltbuff1;
+  int m = 0;
+  for (int i = 0; i < k; ++i) {
+    if (!drawable(b.xdevbuff[i], b.ydevbuff[i])) continue;
+    b.xdevbuff[m] = b.xdevbuff[i];
+    b.ydevbuff[m] = b.ydevbuff[i];
+    ++m;
+  }
+  return m;
+}
+
 }  // namespace
 
 void usline(std::span<const float> x, std::span<const float> y, int n) {
-  chunks(
-      x, y, n, [](int k) { deline(pltbuff1.xdevbuff, pltbuff1.ydevbuff, k); }, [] {});
+  chunks(x, y, n, [n](int k) { drawableruns(k, n == 1); }, [] {});
 }
 
 void uspolygon(std::span<const float> x, std::span<const float> y, int n) {
   chunks(
-      x, y, n, [](int k) { depolygon(pltbuff1.xdevbuff, pltbuff1.ydevbuff, k); },
+      x, y, n,
+      [](int k) {
+        if (const int m = keepdrawable(k); m > 0) depolygon(pltbuff1.xdevbuff, pltbuff1.ydevbuff, m);
+      },
       [n] {
         warninghead("uspolygon", " 1.0", "12-11-2005");
         sayline("Polygone vertices =" + fw::i(n, 6));
@@ -76,19 +116,26 @@ void uspolygon(std::span<const float> x, std::span<const float> y, int n) {
 void usplot(float x, float y, int ipen) {
   float xd = x, yd = y;
   us2de({&xd, 1}, {&yd, 1}, {&xd, 1}, {&yd, 1}, 1);
+  if (!drawable(xd, yd)) {
+    endpath();
+    usplotpen.lifted = true;
+    return;
+  }
+  if (usplotpen.lifted && ipen == 1) ipen = 0;
+  usplotpen.lifted = false;
   deplot(xd, yd, ipen);
 }
 
 void ustext2(float x, float y, std::string_view text) {
   float xd = x, yd = y;
   us2de({&xd, 1}, {&yd, 1}, {&xd, 1}, {&yd, 1}, 1);
-  detext2(xd, yd, text);
+  if (drawable(xd, yd)) detext2(xd, yd, text);
 }
 
 void cmtext2(float xcm, float ycm, std::string_view text) {
   float xd = xcm, yd = ycm;
   cm2de({&xd, 1}, {&yd, 1}, {&xd, 1}, {&yd, 1}, 1);
-  detext2(xd, yd, text);
+  if (drawable(xd, yd)) detext2(xd, yd, text);
 }
 
 void slinestyle(int /*istyle*/, int /*inter*/) {}

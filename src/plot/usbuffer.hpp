@@ -3,6 +3,13 @@
 // point is converted to device pixels and handed to the device. Polylines
 // and polygons of any length pass through pltbuff1 in chunks of at most 501
 // points, consecutive chunks sharing one point.
+//
+// A point whose pixels are not finite (a projection that has no image of it
+// gives NaN or an infinity) never reaches the device: it lifts the pen. A
+// polyline breaks there and goes on from the next point, usplot moves to
+// the next point instead of drawing to it, a polygon leaves the vertex out,
+// a text or symbol there is not drawn.
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -16,6 +23,11 @@ void usplot(float x, float y, int ipen);
 // Text at a point in user units, or at a page position in cm.
 void ustext2(float x, float y, std::string_view text);
 void cmtext2(float xcm, float ycm, std::string_view text);
+// Whether a point in pixels can be handed to the device.
+inline bool drawable(float xde, float yde) {
+  return std::isfinite(xde) && std::isfinite(yde);
+}
+
 // Copies the chunk of at most nbuf points that starts at point is (from 1)
 // into the buffers; ncopy is the number copied and is comes back as the
 // index of the last point copied. is > nx: error report, ncopy 0.
