@@ -10,6 +10,7 @@
 #include "projection/kernel.hpp"
 #include "projection/params.hpp"
 
+using projkernel::aroundcentre;
 using projkernel::each;
 using projkernel::fromcentral;
 
@@ -90,29 +91,30 @@ void tme2(std::span<float> x, std::span<float> y, std::span<const float> lon, st
 
 void mersphe2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
               int n) {
-  const float r45 = anglerad.rad45;
+  const float r45 = anglerad.rad45, centre = llorig.origlong;
   each("mersphe2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {
-         px = lo;
+         px = aroundcentre(lo, centre);
          py = std::log(std::tan(r45 + la / 2.0f));
        });
 }
 
 void merel2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n) {
-  const float r45 = anglerad.rad45, e = ellipsoid.ecc;
+  const float r45 = anglerad.rad45, e = ellipsoid.ecc, centre = llorig.origlong;
   each("merel2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [&](float lo, float la, float& px, float& py) {
     // y = ln(tan(pi/4 + phi/2) ((1 - e sin phi)/(1 + e sin phi))^(e/2)) (Snyder 1987, eq. 7-7).
     const float es = e * std::sin(la);
-    px = lo;
+    px = aroundcentre(lo, centre);
     py = std::log(std::tan(r45 + la / 2.0f) * std::pow((1.0f - es) / (1.0f + es), e / 2.0f));
   });
 }
 
 void lcnesphe2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
                int n) {
+  const float centre = llorig.origlong;
   each("lcnesphe2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
-       [](float lo, float la, float& px, float& py) {
-         px = lo;
+       [&](float lo, float la, float& px, float& py) {
+         px = aroundcentre(lo, centre);
          py = std::sin(la);
        });
 }

@@ -4,7 +4,9 @@
 // 1/sqrt 2, Van der Grinten at 1/pi), the origin offsets subtracted. x and y
 // may be the arrays lon and lat. The kernels that have a central meridian,
 // long1 or longitude 0, take the longitude difference from it within
-// [-pi, pi]; Mercator and the cylindrical equal-area draw x = lon as given.
+// [-pi, pi]. Mercator and the cylindrical equal-area have none: their x is
+// the longitude itself within 180 degrees of the map origin, the point's
+// meridian brought there otherwise.
 #include <span>
 
 // Transverse Mercator, sphere: the far hemisphere continues beyond the poles

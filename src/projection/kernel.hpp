@@ -35,4 +35,13 @@ inline float fromcentral(float lon, float central) {
   return d;
 }
 
+// The longitude itself when it lies within 180 degrees of centre, else the
+// same meridian brought there: for the cylinders that have no central
+// meridian of their own and are centred on the map origin.
+inline float aroundcentre(float lon, float centre) {
+  const float d = lon - centre;
+  if (std::fabs(d) > anglerad.rad180) return centre + std::remainder(d, anglerad.rad360);
+  return lon;
+}
+
 }  // namespace projkernel

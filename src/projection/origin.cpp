@@ -26,10 +26,13 @@ std::string offset(float v) {
   return f83(std::fabs(v) < 0.0005f ? 0.0f : v);
 }
 
-// The origin projected with the offsets at zero.
+// The origin projected with the offsets at zero. It is stored first: the
+// cylinders without a central meridian are centred on it.
 void project(float olong, float olat, float& x0, float& y0) {
   llorig.xoffset = 0;
   llorig.yoffset = 0;
+  llorig.origlong = rad(olong);
+  llorig.origlat = rad(olat);
   float lon = rad(olong), lat = rad(olat);
   projlln(std::span(&x0, 1), std::span(&y0, 1), std::span(&lon, 1), std::span(&lat, 1), 1);
 }
@@ -93,8 +96,6 @@ void sllorig(float& olong, float& olat, int inter) {
     errortail00();
     dialog = true;
   }
-  llorig.origlong = rad(olong);
-  llorig.origlat = rad(olat);
   llorig.xoffset = x0;
   llorig.yoffset = y0;
 }

@@ -12,7 +12,8 @@
 #include "console/inoutlib/blocks.hpp"
 
 // The map origin and the offsets that bring it to (0, 0). Written by sllorig
-// only; read by every projection kernel (the offsets) and sllorig.
+// only; read by every projection kernel (the offsets, and the origin's
+// longitude for the cylinders centred on it) and sllorig.
 struct llorig_t {
   float xoffset = 0;   // x of the origin in the current projection, map units
   float yoffset = 0;   // y of the origin, map units

@@ -95,8 +95,7 @@ TEST_F(CylindricalTest, MercatorPolesHaveNoImage) {
 
 // The longitude difference from the central meridian is brought into
 // [-180, 180] degrees: on a map centred at 170 a point at -170 lies 20
-// degrees east, as on a map centred at 0 a point at 20 does. Mercator and
-// the cylindrical equal-area have no central meridian and draw x = lon.
+// degrees east, as on a map centred at 0 a point at 20 does.
 TEST_F(CylindricalTest, LongitudeAcrossTheAntimeridian) {
   struct Kernel {
     const char* name;
@@ -123,7 +122,16 @@ TEST_F(CylindricalTest, LongitudeAcrossTheAntimeridian) {
   auto [x, y] = at(sanflamsph2, 200, 30);
   EXPECT_FLOAT_EQ(x, at(sanflamsph2, -160, 30).first);
   EXPECT_FLOAT_EQ(y, at(sanflamsph2, -160, 30).second);
-  for (projkernelfn k : {mersphe2, merel2, lcnesphe2}) EXPECT_EQ(at(k, 200, 30).first, rad(200));
+  // Mercator and the cylindrical equal-area are centred on the map origin.
+  for (projkernelfn k : {mersphe2, merel2, lcnesphe2}) {
+    EXPECT_FLOAT_EQ(at(k, 200, 30).first, rad(-160));
+    EXPECT_EQ(at(k, 180, 30).first, rad(180));
+    EXPECT_EQ(at(k, -180, 30).first, rad(-180));
+    llorig.origlong = rad(170);
+    EXPECT_EQ(at(k, 200, 30).first, rad(200));
+    EXPECT_FLOAT_EQ(at(k, -170, 30).first, rad(190));
+    llorig.origlong = 0;
+  }
   // Both edges of a world map keep their sides.
   EXPECT_TRUE(asprinted(at(mollw2, -180, 0).first, "-2.000000"));
   EXPECT_TRUE(asprinted(at(grinte2, -180, 0).first, "-1.000000"));

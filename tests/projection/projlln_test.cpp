@@ -171,6 +171,24 @@ TEST_F(ProjllnTest, ObliqueCentreAtTheMiddle) {
   }
 }
 
+// A map centred at 170 east: a point at -170 lies 20 degrees east of the
+// centre, on the central meridian's map (long1) as on the cylinders that are
+// centred on their origin, not 340 degrees west.
+TEST_F(ProjllnTest, MapAcrossTheAntimeridian) {
+  params(170, 30, 60, 120, 172);
+  for (int ip : {1, 2, 3, 4, 13, 15, 16, 23, 24, 25}) {
+    SCOPED_TRACE(ip);
+    use(ip, 170, 0);
+    auto [xw, yw] = projected(-170, 10);
+    auto [xe, ye] = projected(190, 10);
+    EXPECT_GT(xw, 0);
+    EXPECT_NEAR(xw, xe, 2e-6f);
+    EXPECT_NEAR(yw, ye, 2e-6f);
+  }
+  use(15, 170, 0);
+  EXPECT_NEAR(projected(-170, 0).first, rad(20), 2e-6f);
+}
+
 // No projection prints "-0.000" for its origin offsets with the default
 // origin, on the central meridian or at the oblique centre.
 TEST_F(ProjllnTest, NoNegativeZeroOffsets) {
