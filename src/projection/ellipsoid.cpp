@@ -10,7 +10,9 @@
 #include "console/dialog/prompts.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "math/bounds.hpp"
-#include "projection/projid.hpp"
+#include "projection/projtext.hpp"
+
+using projtext::rule;
 
 namespace {
 
@@ -39,8 +41,6 @@ struct ellipsoidnumber_t {
 };
 ellipsoidnumber_t kept;
 const bool kept_reset = blocks::enrol([] { kept = ellipsoidnumber_t{}; });
-
-const std::string rule(43, '-');
 
 bool known(int num) {
   return num >= 1 && num <= 9;

@@ -7,18 +7,15 @@
 #include "console/inoutlib/iocom.hpp"
 #include "math/anglelib/anglelib.hpp"
 #include "projection/params.hpp"
-#include "projection/projid.hpp"
+#include "projection/projtext.hpp"
 #include "projection/projlln.hpp"
+
+using projtext::rule;
+using projtext::f83;
 
 namespace {
 
 const projid me{"sllorig    ", " 2.0", "11-08-2002"};
-const std::string rule(43, '-');
-
-std::string f83(float v) {
-  return fw::f(v, 8, 3);
-}
-
 // An offset that rounds to zero is shown as 0.000: the origin's image on a
 // central meridian or at an oblique centre comes out as -0 or as rounding
 // noise below it, and "-0.000" would suggest a side.

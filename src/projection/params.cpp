@@ -13,16 +13,13 @@
 #include "math/coordchge/coordchge.hpp"
 #include "math/matrix/matrix.hpp"
 #include "projection/conic.hpp"
-#include "projection/projid.hpp"
+#include "projection/projtext.hpp"
 #include "projection/projlln.hpp"
 
+using projtext::rule;
+using projtext::f83;
+
 namespace {
-
-const std::string rule(43, '-');
-
-std::string f83(float v) {
-  return fw::f(v, 8, 3);
-}
 
 // Lines saying why the current projection cannot use the stored value; none
 // when it can.

@@ -7,7 +7,7 @@
 #include "projection/cylindrical.hpp"
 #include "projection/params.hpp"
 #include "projection/polyconic.hpp"
-#include "projection/projid.hpp"
+#include "projection/projtext.hpp"
 #include "projection/sprojll2.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "console/inoutlib/iocom.hpp"
 #include "projection/ellipsoid.hpp"
 #include "projection/params.hpp"
-#include "projection/projid.hpp"
+#include "projection/projtext.hpp"
 #include "projection/projlln.hpp"
 
 namespace {

@@ -25,12 +25,6 @@ class ConicTest : public ProjTest {
     params(long1, lat1, lat2, angle1);
     if (setup) setup();
   }
-  void expect(projkernelfn k, float lon, float lat, const char* x, const char* y) {
-    SCOPED_TRACE(std::to_string(lon) + ", " + std::to_string(lat));
-    auto [px, py] = at(k, lon, lat);
-    EXPECT_TRUE(asprinted(px, x));
-    EXPECT_TRUE(asprinted(py, y));
-  }
 };
 
 // The worked values, as printed with their last digit; long1 = 0, offsets 0.

@@ -22,12 +22,6 @@ class PolyconicTest : public ProjTest {
     params(long1, lat1, lat2, 180, long1 + 2);
     simwpoly2();
   }
-  void expect(projkernelfn k, float lon, float lat, const char* x, const char* y) {
-    SCOPED_TRACE(std::to_string(lon) + ", " + std::to_string(lat));
-    auto [px, py] = at(k, lon, lat);
-    EXPECT_TRUE(asprinted(px, x));
-    EXPECT_TRUE(asprinted(py, y));
-  }
 };
 
 TEST_F(PolyconicTest, PolyconicWorkedValues) {

@@ -48,6 +48,8 @@ class ProjTest : public TrigTest {
     sllorig(olong, olat, 1);
   }
   static void setupkernel(int ip);
+  // One point (degrees) through a kernel against the values as printed.
+  static void expect(projkernelfn k, float lon, float lat, const char* x, const char* y);
 
   // One point (degrees) through a kernel.
   static std::pair<float, float> at(projkernelfn k, float lon, float lat) {
@@ -90,4 +92,11 @@ inline ::testing::AssertionResult asprinted(float got, std::string_view printed)
   std::ostringstream m;
   m << std::setprecision(9) << "got " << got << ", printed " << printed << ", tolerance " << tol;
   return ::testing::AssertionFailure() << m.str();
+}
+
+inline void ProjTest::expect(projkernelfn k, float lon, float lat, const char* x, const char* y) {
+  SCOPED_TRACE(std::to_string(lon) + ", " + std::to_string(lat));
+  auto [px, py] = at(k, lon, lat);
+  EXPECT_TRUE(asprinted(px, x));
+  EXPECT_TRUE(asprinted(py, y));
 }
