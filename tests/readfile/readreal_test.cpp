@@ -135,6 +135,21 @@ TEST_F(ReadReal, NineHundredNinetyNineRowsEndAtTheEndOfTheFile) {
   EXPECT_NE(out.find(" Stored   2 variables and 999 lines\n"), std::string::npos);
 }
 
+// Every line end the unit table knows ends a line of a data file, also
+// after the rewinds between the reader's steps.
+TEST_F(ReadReal, LineEndsOfEveryKind) {
+  write_file(workdir() / "cr.txt", "'Old Mac'\r'x' 'y'\r1 2\r3 4\r\n5 6\n");
+  PointRead r;
+  r.fname = textfit("cr.txt", 40);
+  EXPECT_FALSE(run([&] { r(1); }).has_value());
+  EXPECT_EQ(r.ierr, 0);
+  ASSERT_EQ(r.n, 3);
+  EXPECT_EQ(r.title, textfit("Old Mac", 20));
+  EXPECT_EQ(r.rvarcolnam[1], textfit("y", 10));
+  EXPECT_FLOAT_EQ(r.xp[1], 3.0f);
+  EXPECT_FLOAT_EQ(r.yp[2], 6.0f);
+}
+
 TEST_F(ReadReal, InitialisingModesOpenNoFile) {
   PointRead r;
   r.ndisp = 7;
