@@ -23,7 +23,8 @@ using projkernelfn = void (*)(std::span<float>, std::span<float>, std::span<cons
                               int);
 
 class ProjTest : public TrigTest {
- protected:
+ public:
+  // Static helpers, also for tests that run on another fixture.
   // The parameters of the projections, degrees, stored without a dialog.
   static void params(float long1, float lat1 = 30, float lat2 = 60, float angle1 = 180, float long2 = 0) {
     slong1(long1, 1);
