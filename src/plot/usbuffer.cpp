@@ -95,7 +95,8 @@ int keepdrawable(int k) {
 }  // namespace
 
 void usline(std::span<const float> x, std::span<const float> y, int n) {
-  chunks(x, y, n, [n](int k) { drawableruns(k, n == 1); }, [] {});
+  chunks(
+      x, y, n, [n](int k) { drawableruns(k, n == 1); }, [] {});
 }
 
 void uspolygon(std::span<const float> x, std::span<const float> y, int n) {

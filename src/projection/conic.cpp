@@ -62,30 +62,34 @@ void slcce2() {
   llpparam.pconst[1] = c.f;
 }
 
-void lcc2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n) {
+void lcc2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+          int n) {
   const float l1 = llpparam.long1, cn = llpparam.pconst[0], f = llpparam.pconst[1];
   const float r45 = anglerad.rad45;
-  each("lcc2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [&](float lo, float la, float& px, float& py) {
-    // rho = F tan^n(pi/4 - phi/2), theta = n dlambda; the central meridian
-    // meets the equator at (0, 0).
-    const float t = std::pow(std::tan(r45 - la / 2.0f), cn);
-    const float theta = cn * fromcentral(lo, l1);
-    px = f * t * std::sin(theta);
-    py = (1.0f - std::cos(theta) * t) * f;
-  });
+  each("lcc2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
+       [&](float lo, float la, float& px, float& py) {
+         // rho = F tan^n(pi/4 - phi/2), theta = n dlambda; the central meridian
+         // meets the equator at (0, 0).
+         const float t = std::pow(std::tan(r45 - la / 2.0f), cn);
+         const float theta = cn * fromcentral(lo, l1);
+         px = f * t * std::sin(theta);
+         py = (1.0f - std::cos(theta) * t) * f;
+       });
 }
 
-void lcce2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n) {
+void lcce2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+           int n) {
   const float l1 = llpparam.long1, cn = llpparam.pconst[0], f = llpparam.pconst[1];
   const float r45 = anglerad.rad45, e = ellipsoid.ecc;
-  each("lcce2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [&](float lo, float la, float& px, float& py) {
-    const float es = e * std::sin(la);
-    const float t = std::tan(r45 - la / 2.0f) * std::pow((1.0f + es) / (1.0f - es), e / 2.0f);
-    const float tn = std::pow(t, cn);
-    const float theta = cn * fromcentral(lo, l1);
-    px = f * tn * std::sin(theta);
-    py = (1.0f - std::cos(theta) * tn) * f;
-  });
+  each("lcce2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
+       [&](float lo, float la, float& px, float& py) {
+         const float es = e * std::sin(la);
+         const float t = std::tan(r45 - la / 2.0f) * std::pow((1.0f + es) / (1.0f - es), e / 2.0f);
+         const float tn = std::pow(t, cn);
+         const float theta = cn * fromcentral(lo, l1);
+         px = f * tn * std::sin(theta);
+         py = (1.0f - std::cos(theta) * tn) * f;
+       });
 }
 
 void salbesph2() {
@@ -98,18 +102,19 @@ void salbesph2() {
 void albesph2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
               int n) {
   const float cn = llpparam.pconst[0], c1 = llpparam.pconst[1], cc = llpparam.pconst[2];
-  each("albesph2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [&](float lo, float la, float& px, float& py) {
-    const float dl = fromcentral(lo, 0);
-    if (cn == 0) {
-      px = dl;
-      py = std::sin(la);
-      return;
-    }
-    // rho = sqrt(C - 2 n sin phi)/n, theta = n lambda (Snyder 1987, eqs. 14-3, 14-4 at R = 1).
-    const float q = std::sqrt(cc - 2.0f * cn * std::sin(la));
-    px = std::sin(cn * dl) * q / cn;
-    py = (c1 - std::cos(cn * dl) * q) / cn;
-  });
+  each("albesph2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
+       [&](float lo, float la, float& px, float& py) {
+         const float dl = fromcentral(lo, 0);
+         if (cn == 0) {
+           px = dl;
+           py = std::sin(la);
+           return;
+         }
+         // rho = sqrt(C - 2 n sin phi)/n, theta = n lambda (Snyder 1987, eqs. 14-3, 14-4 at R = 1).
+         const float q = std::sqrt(cc - 2.0f * cn * std::sin(la));
+         px = std::sin(cn * dl) * q / cn;
+         py = (c1 - std::cos(cn * dl) * q) / cn;
+       });
 }
 
 void sbonnesph2() {
@@ -140,8 +145,8 @@ void bonnesph2(std::span<float> x, std::span<float> y, std::span<const float> lo
        });
 }
 
-void wernesphe2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
-                int n) {
+void wernesphe2(std::span<float> x, std::span<float> y, std::span<const float> lon,
+                std::span<const float> lat, int n) {
   const float r90 = anglerad.rad90;
   each("wernesphe2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {
@@ -158,16 +163,18 @@ void wernesphe2(std::span<float> x, std::span<float> y, std::span<const float> l
        });
 }
 
-void lazea2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n) {
+void lazea2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+            int n) {
   const float cap = llpparam.angle1, r90 = anglerad.rad90;
-  each("lazea2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [&](float lo, float la, float& px, float& py) {
-    // r = sin(c/2) of the colatitude c, capped at the central angle.
-    float c = r90 - la;
-    if (c > cap) c = cap;
-    const float r = std::sin(c / 2.0f);
-    px = std::sin(lo) * r;
-    py = -std::cos(lo) * r;
-  });
+  each("lazea2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
+       [&](float lo, float la, float& px, float& py) {
+         // r = sin(c/2) of the colatitude c, capped at the central angle.
+         float c = r90 - la;
+         if (c > cap) c = cap;
+         const float r = std::sin(c / 2.0f);
+         px = std::sin(lo) * r;
+         py = -std::cos(lo) * r;
+       });
 }
 
 void spers2() {
@@ -181,7 +188,8 @@ namespace {
 // third component is the cosine of the distance from the centre.
 std::array<float, 3> oblique(float lon, float lat) {
   std::array<float, 3> v{};
-  ll2ccn(std::span(&v[0], 1), std::span(&v[1], 1), std::span(&v[2], 1), std::span(&lon, 1), std::span(&lat, 1), 1);
+  ll2ccn(std::span(&v[0], 1), std::span(&v[1], 1), std::span(&v[2], 1), std::span(&lon, 1),
+         std::span(&lat, 1), 1);
   cca2ccb(v, v);
   return v;
 }
@@ -191,21 +199,23 @@ std::array<float, 3> oblique(float lon, float lat) {
 void persobl2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
               int n) {
   const float q = llpparam.pconst[0], p = llpparam.pconst[1];
-  each("persobl2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [&](float lo, float la, float& px, float& py) {
-    // Seen from 1/q radii beyond the centre, scaled so that the horizon v3 = q
-    // falls on the unit circle: k = p/(1 - v3 q).
-    const std::array<float, 3> v = oblique(lo, la);
-    const float k = p / (1.0f - v[2] * q);
-    px = k * v[1];
-    py = -k * v[0];
-  });
+  each("persobl2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
+       [&](float lo, float la, float& px, float& py) {
+         // Seen from 1/q radii beyond the centre, scaled so that the horizon v3 = q
+         // falls on the unit circle: k = p/(1 - v3 q).
+         const std::array<float, 3> v = oblique(lo, la);
+         const float k = p / (1.0f - v[2] * q);
+         px = k * v[1];
+         py = -k * v[0];
+       });
 }
 
 void orthobl2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
               int n) {
-  each("orthobl2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [](float lo, float la, float& px, float& py) {
-    const std::array<float, 3> v = oblique(lo, la);
-    px = v[1];
-    py = -v[0];
-  });
+  each("orthobl2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
+       [](float lo, float la, float& px, float& py) {
+         const std::array<float, 3> v = oblique(lo, la);
+         px = v[1];
+         py = -v[0];
+       });
 }

@@ -18,9 +18,11 @@ lcccone lccellipsoid(float lat1, float lat2);
 
 // Lambert conformal conic, sphere and ellipsoid: pconst = (n, F).
 void slcc2();
-void lcc2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n);
+void lcc2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+          int n);
 void slcce2();
-void lcce2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n);
+void lcce2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+           int n);
 
 // Albers equal-area conic with one standard parallel lat1, central meridian 0:
 // pconst = (sin lat1, cos lat1, 1 + sin^2 lat1). A standard parallel on the
@@ -37,13 +39,14 @@ void bonnesph2(std::span<float> x, std::span<float> y, std::span<const float> lo
                int n);
 
 // Werner, central meridian 0, the north pole at (0, 0).
-void wernesphe2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
-                int n);
+void wernesphe2(std::span<float> x, std::span<float> y, std::span<const float> lon,
+                std::span<const float> lat, int n);
 
 // Lambert azimuthal equal-area about the north pole, the whole sphere within
 // the unit circle; points beyond the central angle angle1 lie on its circle.
 // Longitude 0 points down, 90 degrees to the right.
-void lazea2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n);
+void lazea2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+            int n);
 
 // Perspective seen under the angle angle1 about the oblique centre (a2b):
 // pconst = (sin(angle1/2), cos(angle1/2)); the horizon is the unit circle.

@@ -1,8 +1,8 @@
 #include "projection/cylindrical.hpp"
 
 #include <array>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 #include "console/conversion/safeint.hpp"
 #include "math/anglelib/anglelib.hpp"
@@ -39,54 +39,58 @@ float bysign(float lat, float north, float south) {
 
 }  // namespace
 
-void tm2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n) {
+void tm2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+         int n) {
   const float l1 = llpparam.long1;
   const float r90 = anglerad.rad90, r180 = anglerad.rad180, r270 = anglerad.rad270;
   const float r90i = angleradi.rad90i, r90s = anglerads.rad90s;
-  each("tm2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [&](float lo, float la, float& px, float& py) {
-    const float dl = fromcentral(lo, l1);
-    // B = sin(dlambda) cos(phi); x = 1/2 ln((1 + B)/(1 - B)),
-    // y = atan(tan(phi)/cos(dlambda)) (Snyder 1987, eqs. 8-1, 8-3).
-    const float b = std::sin(dl) * std::cos(la);
-    if (b == 1) {
-      px = 1e20f;
-    } else if (b == -1) {
-      px = -1e20f;
-    } else {
-      px = 0.5f * std::log((1.0f + b) / (1.0f - b));
-    }
-    const float adl = std::fabs(dl);
-    const bool offpole = std::fabs(la) < r90i;
-    if (adl < r90i) {
-      py = offpole ? std::atan(std::tan(la) / std::cos(dl)) : bysign(la, r90, -r90);
-    } else if (adl > r90s) {
-      py = offpole ? std::atan(std::tan(la) / std::cos(dl)) + r180 : bysign(la, r90, r270);
-    } else {
-      py = la == 0 ? 0.0f : bysign(la, r90, -r90);
-    }
-  });
+  each("tm2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
+       [&](float lo, float la, float& px, float& py) {
+         const float dl = fromcentral(lo, l1);
+         // B = sin(dlambda) cos(phi); x = 1/2 ln((1 + B)/(1 - B)),
+         // y = atan(tan(phi)/cos(dlambda)) (Snyder 1987, eqs. 8-1, 8-3).
+         const float b = std::sin(dl) * std::cos(la);
+         if (b == 1) {
+           px = 1e20f;
+         } else if (b == -1) {
+           px = -1e20f;
+         } else {
+           px = 0.5f * std::log((1.0f + b) / (1.0f - b));
+         }
+         const float adl = std::fabs(dl);
+         const bool offpole = std::fabs(la) < r90i;
+         if (adl < r90i) {
+           py = offpole ? std::atan(std::tan(la) / std::cos(dl)) : bysign(la, r90, -r90);
+         } else if (adl > r90s) {
+           py = offpole ? std::atan(std::tan(la) / std::cos(dl)) + r180 : bysign(la, r90, r270);
+         } else {
+           py = la == 0 ? 0.0f : bysign(la, r90, -r90);
+         }
+       });
 }
 
-void tme2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n) {
+void tme2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+          int n) {
   const float l1 = llpparam.long1;
   const float e2 = ellipsoid.ecc2, ep2 = ellipsoid.eccp2;
-  each("tme2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [&](float lo, float la, float& px, float& py) {
-    const float dl = fromcentral(lo, l1);
-    // Snyder 1987, eqs. 8-9 to 8-15.
-    const float s = std::sin(la), c = std::cos(la), t = std::tan(la);
-    const float nn = 1.0f / std::sqrt(1.0f - e2 * s * s);
-    const float tt = t * t;
-    const float cc = ep2 * c * c;
-    const float a = dl * c;
-    const float a2 = a * a, a3 = a2 * a, a4 = a3 * a, a5 = a4 * a, a6 = a5 * a;
-    px = nn * (a + (1.0f - tt + cc) * a3 / 6.0f +
-               (5.0f - 18.0f * tt + tt * tt + 72.0f * cc - 58.0f * ep2) * a5 / 120.0f);
-    float m = 0;
-    lat2disel(std::span(&m, 1), std::span(&la, 1), 1);
-    py = m + nn * t *
-                 (a2 / 2.0f + (5.0f - tt + 9.0f * cc + 4.0f * cc * cc) * a4 / 24.0f +
-                  (61.0f - 58.0f * tt + tt * tt + 600.0f * cc - 330.0f * ep2) * a6 / 720.0f);
-  });
+  each("tme2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
+       [&](float lo, float la, float& px, float& py) {
+         const float dl = fromcentral(lo, l1);
+         // Snyder 1987, eqs. 8-9 to 8-15.
+         const float s = std::sin(la), c = std::cos(la), t = std::tan(la);
+         const float nn = 1.0f / std::sqrt(1.0f - e2 * s * s);
+         const float tt = t * t;
+         const float cc = ep2 * c * c;
+         const float a = dl * c;
+         const float a2 = a * a, a3 = a2 * a, a4 = a3 * a, a5 = a4 * a, a6 = a5 * a;
+         px = nn * (a + (1.0f - tt + cc) * a3 / 6.0f +
+                    (5.0f - 18.0f * tt + tt * tt + 72.0f * cc - 58.0f * ep2) * a5 / 120.0f);
+         float m = 0;
+         lat2disel(std::span(&m, 1), std::span(&la, 1), 1);
+         py = m + nn * t *
+                      (a2 / 2.0f + (5.0f - tt + 9.0f * cc + 4.0f * cc * cc) * a4 / 24.0f +
+                       (61.0f - 58.0f * tt + tt * tt + 600.0f * cc - 330.0f * ep2) * a6 / 720.0f);
+       });
 }
 
 void mersphe2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
@@ -99,14 +103,16 @@ void mersphe2(std::span<float> x, std::span<float> y, std::span<const float> lon
        });
 }
 
-void merel2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n) {
+void merel2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+            int n) {
   const float r45 = anglerad.rad45, e = ellipsoid.ecc, centre = llorig.origlong;
-  each("merel2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [&](float lo, float la, float& px, float& py) {
-    // y = ln(tan(pi/4 + phi/2) ((1 - e sin phi)/(1 + e sin phi))^(e/2)) (Snyder 1987, eq. 7-7).
-    const float es = e * std::sin(la);
-    px = aroundcentre(lo, centre);
-    py = std::log(std::tan(r45 + la / 2.0f) * std::pow((1.0f - es) / (1.0f + es), e / 2.0f));
-  });
+  each("merel2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
+       [&](float lo, float la, float& px, float& py) {
+         // y = ln(tan(pi/4 + phi/2) ((1 - e sin phi)/(1 + e sin phi))^(e/2)) (Snyder 1987, eq. 7-7).
+         const float es = e * std::sin(la);
+         px = aroundcentre(lo, centre);
+         py = std::log(std::tan(r45 + la / 2.0f) * std::pow((1.0f - es) / (1.0f + es), e / 2.0f));
+       });
 }
 
 void lcnesphe2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
@@ -119,8 +125,8 @@ void lcnesphe2(std::span<float> x, std::span<float> y, std::span<const float> lo
        });
 }
 
-void sanflamsph2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
-                 int n) {
+void sanflamsph2(std::span<float> x, std::span<float> y, std::span<const float> lon,
+                 std::span<const float> lat, int n) {
   each("sanflamsph2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [](float lo, float la, float& px, float& py) {
          px = fromcentral(lo, 0) * std::cos(la);
@@ -147,19 +153,20 @@ constexpr std::array<float, 92> rmolle{
 void mollw2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
             int n) {
   const float l1 = llpparam.long1;
-  each("mollw2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [&](float lo, float la, float& px, float& py) {
-    const float d = deg(la);
-    const float ad = std::fabs(d);
-    // Latitudes of 90 degrees or more (and NaN) take the last interval.
-    int k = 90;
-    if (ad < 90.0f) k = safeint::trunc(ad).value_or(90);
-    float theta = rmolle[k] + (ad - static_cast<float>(k)) * (rmolle[k + 1] - rmolle[k]);
-    if (la < 0) theta = -theta;
-    theta = rad(theta);
-    // x = (2/pi) dlambda cos theta, y = sin theta: Snyder 1987, eqs. 31-1, 31-2 at R = 1/sqrt 2.
-    px = 0.63661975f * fromcentral(lo, l1) * std::cos(theta);
-    py = std::sin(theta);
-  });
+  each("mollw2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
+       [&](float lo, float la, float& px, float& py) {
+         const float d = deg(la);
+         const float ad = std::fabs(d);
+         // Latitudes of 90 degrees or more (and NaN) take the last interval.
+         int k = 90;
+         if (ad < 90.0f) k = safeint::trunc(ad).value_or(90);
+         float theta = rmolle[k] + (ad - static_cast<float>(k)) * (rmolle[k + 1] - rmolle[k]);
+         if (la < 0) theta = -theta;
+         theta = rad(theta);
+         // x = (2/pi) dlambda cos theta, y = sin theta: Snyder 1987, eqs. 31-1, 31-2 at R = 1/sqrt 2.
+         px = 0.63661975f * fromcentral(lo, l1) * std::cos(theta);
+         py = std::sin(theta);
+       });
 }
 
 void grinte2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
@@ -167,56 +174,57 @@ void grinte2(std::span<float> x, std::span<float> y, std::span<const float> lon,
   const float l1 = llpparam.long1;
   const float pi = anglerad.rad180, r90 = anglerad.rad90;
   const float halfdegree = rad(0.5f);
-  each("grinte2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset, [&](float lo, float la, float& px, float& py) {
-    float dl = fromcentral(lo, l1);
-    if (std::fabs(dl) < halfdegree) dl = 0;
-    float xx = 0, yy = 0;
-    if (la != 0 || dl != 0) {
-      // The meridian is the circle through the poles (0, +-1) and (dlambda/pi, 0);
-      // the parallel the circle centred on the y axis through (0, tan(theta/2)),
-      // sin theta = 2|phi|/pi, and (sqrt(1 - t^2), t), t = |phi|/(pi - |phi|).
-      // The point is where they meet.
-      const float aphi = std::fabs(la), alam = std::fabs(dl);
-      const float u = aphi / pi;
-      const float t = aphi / (pi - aphi);
-      const float c = std::sqrt(1.0f - 4.0f * aphi * aphi / (pi * pi));
-      const float s = std::sqrt(1.0f - t * t);
-      const float w = (2.0f * aphi / pi) / (1.0f + c);
-      if (la == 0) {
-        xx = alam / pi;
-      } else if (dl == 0) {
-        yy = w;
-      } else if (!(std::fabs(aphi - r90) <= 1e-5f)) {
-        // d = t - w, the height of the parallel's circle above the central
-        // meridian's point; near the equator t and w agree in every digit of
-        // a float, so d is formed without their difference:
-        //   d = 2u^2 (1 - w) / ((1 - u)(1 + c)),  u = |phi|/pi.
-        const float d = 2.0f * u * u * (1.0f - w) / ((1.0f - u) * (1.0f + c));
-        if (d < 1e-30f) {
-          // The parallel's circle, of radius about 1/(2d), is the straight
-          // line of the equator to within a float (|phi| below 1e-14).
-          xx = alam / pi;
-        } else {
-          const float m = (d * d + s * s) / (2.0f * d);
-          const float cc = m + w;
-          const float r = (alam / pi + pi / alam) / 2.0f;
-          const float dd = r - alam / pi;
-          const float l = std::hypot(dd, cc);
-          const float cm = cc / l, cd = dd / l;
-          // cos of the angle at the meridian circle's centre, (L^2 + r^2 - m^2)/(2rL),
-          // with L^2 - m^2 = D^2 + 2mw + w^2 written out: m grows without bound
-          // towards the equator.
-          const float cv = (dd * dd + 2.0f * m * w + w * w + r * r) / (2.0f * r * l);
-          const float sv = sinofangle(r, l, m);
-          yy = r * (cv * cm - sv * cd);
-          xx = r * (sv * cm + cv * cd) - dd;
-        }
-      } else {
-        yy = 1;
-      }
-    }
-    // On the central meridian x stays +0, never -0.
-    px = dl < 0 ? -xx : xx;
-    py = la >= 0 ? yy : -yy;
-  });
+  each("grinte2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
+       [&](float lo, float la, float& px, float& py) {
+         float dl = fromcentral(lo, l1);
+         if (std::fabs(dl) < halfdegree) dl = 0;
+         float xx = 0, yy = 0;
+         if (la != 0 || dl != 0) {
+           // The meridian is the circle through the poles (0, +-1) and (dlambda/pi, 0);
+           // the parallel the circle centred on the y axis through (0, tan(theta/2)),
+           // sin theta = 2|phi|/pi, and (sqrt(1 - t^2), t), t = |phi|/(pi - |phi|).
+           // The point is where they meet.
+           const float aphi = std::fabs(la), alam = std::fabs(dl);
+           const float u = aphi / pi;
+           const float t = aphi / (pi - aphi);
+           const float c = std::sqrt(1.0f - 4.0f * aphi * aphi / (pi * pi));
+           const float s = std::sqrt(1.0f - t * t);
+           const float w = (2.0f * aphi / pi) / (1.0f + c);
+           if (la == 0) {
+             xx = alam / pi;
+           } else if (dl == 0) {
+             yy = w;
+           } else if (!(std::fabs(aphi - r90) <= 1e-5f)) {
+             // d = t - w, the height of the parallel's circle above the central
+             // meridian's point; near the equator t and w agree in every digit of
+             // a float, so d is formed without their difference:
+             //   d = 2u^2 (1 - w) / ((1 - u)(1 + c)),  u = |phi|/pi.
+             const float d = 2.0f * u * u * (1.0f - w) / ((1.0f - u) * (1.0f + c));
+             if (d < 1e-30f) {
+               // The parallel's circle, of radius about 1/(2d), is the straight
+               // line of the equator to within a float (|phi| below 1e-14).
+               xx = alam / pi;
+             } else {
+               const float m = (d * d + s * s) / (2.0f * d);
+               const float cc = m + w;
+               const float r = (alam / pi + pi / alam) / 2.0f;
+               const float dd = r - alam / pi;
+               const float l = std::hypot(dd, cc);
+               const float cm = cc / l, cd = dd / l;
+               // cos of the angle at the meridian circle's centre, (L^2 + r^2 - m^2)/(2rL),
+               // with L^2 - m^2 = D^2 + 2mw + w^2 written out: m grows without bound
+               // towards the equator.
+               const float cv = (dd * dd + 2.0f * m * w + w * w + r * r) / (2.0f * r * l);
+               const float sv = sinofangle(r, l, m);
+               yy = r * (cv * cm - sv * cd);
+               xx = r * (sv * cm + cv * cd) - dd;
+             }
+           } else {
+             yy = 1;
+           }
+         }
+         // On the central meridian x stays +0, never -0.
+         px = dl < 0 ? -xx : xx;
+         py = la >= 0 ? yy : -yy;
+       });
 }

@@ -12,19 +12,22 @@
 // Transverse Mercator, sphere: the far hemisphere continues beyond the poles
 // (y from -pi/2 to 3 pi/2); the points 90 degrees from the central meridian
 // on the equator are at x = +-1e20.
-void tm2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n);
+void tm2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+         int n);
 // Transverse Mercator, ellipsoid: the series with scale 1 on the central meridian.
-void tme2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n);
+void tme2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+          int n);
 // Mercator, sphere and ellipsoid.
 void mersphe2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
               int n);
-void merel2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n);
+void merel2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+            int n);
 // Lambert cylindrical equal-area, standard parallel the equator.
 void lcnesphe2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
                int n);
 // Sinusoidal (Sanson-Flamsteed), central meridian 0.
-void sanflamsph2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
-                 int n);
+void sanflamsph2(std::span<float> x, std::span<float> y, std::span<const float> lon,
+                 std::span<const float> lat, int n);
 // Mollweide, its auxiliary angle from a table by degree of latitude.
 void mollw2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
             int n);

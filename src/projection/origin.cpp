@@ -7,11 +7,11 @@
 #include "console/inoutlib/iocom.hpp"
 #include "math/anglelib/anglelib.hpp"
 #include "projection/params.hpp"
-#include "projection/projtext.hpp"
 #include "projection/projlln.hpp"
+#include "projection/projtext.hpp"
 
-using projtext::rule;
 using projtext::f83;
+using projtext::rule;
 
 namespace {
 

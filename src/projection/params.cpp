@@ -13,11 +13,11 @@
 #include "math/coordchge/coordchge.hpp"
 #include "math/matrix/matrix.hpp"
 #include "projection/conic.hpp"
-#include "projection/projtext.hpp"
 #include "projection/projlln.hpp"
+#include "projection/projtext.hpp"
 
-using projtext::rule;
 using projtext::f83;
+using projtext::rule;
 
 namespace {
 
@@ -65,15 +65,17 @@ std::vector<std::string> secondlatitude() {
 }
 
 // From a viewpoint on the globe (180 degrees) the perspective shrinks to a
-// point; at 0 degrees the viewpoint is at infinity, which is the orthographic
-// projection of its own.
+// point: its scale cos(angle/2) vanishes; at 0 degrees sin(angle/2) does,
+// the viewpoint is at infinity, and that is the orthographic projection of
+// its own. Both as the perspective's set-up computes them, to within what
+// the angle's rounding leaves.
 std::vector<std::string> angleofview() {
   const int ip = projtype.iproj;
   if (ip != 11 && ip != 12) return {};
-  const float a = deg(llpparam.angle1);
-  if (std::fmod(a, 180.0f) != 0) return {};
-  const bool atinfinity = std::fmod(a, 360.0f) == 0;
-  return {"central angle = " + f83(a),
+  const float half = llpparam.angle1 / 2.0f;
+  const bool onglobe = std::fabs(std::cos(half)) < 1e-6f, atinfinity = std::fabs(std::sin(half)) < 1e-6f;
+  if (!onglobe && !atinfinity) return {};
+  return {"central angle = " + f83(deg(llpparam.angle1)),
           atinfinity ? "==> VIEWPOINT AT INFINITY: USE THE ORTHOGRAPHIC PROJECTION"
                      : "==> VIEWPOINT ON THE GLOBE: THE MAP SHRINKS TO A POINT",
           "==> CHOOSE ANOTHER ANGLE OF VIEW"};

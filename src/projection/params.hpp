@@ -26,12 +26,12 @@ inline const bool llorig_reset = blocks::enrol([] { llorig = llorig_t{}; });
 // Projection parameters. Written by the setters below (long1 to lat2, angle1)
 // and the set-up routines of the kernels (pconst); read by the kernels.
 struct llpparam_t {
-  float long1 = 0;                 // central longitude (central meridian)
-  float long2 = 0;                 // second longitude: true-scale meridian of the IMW polyconic
-  float lat1 = 0;                  // first latitude: standard or bounding parallel
-  float lat2 = 0;                  // second latitude: standard or bounding parallel
-  std::array<float, 3> pconst{};   // constants derived by the projection's set-up routine
-  float angle1 = 0;                // central angle: cap of the azimuthals, angle of view of the perspectives
+  float long1 = 0;                // central longitude (central meridian)
+  float long2 = 0;                // second longitude: true-scale meridian of the IMW polyconic
+  float lat1 = 0;                 // first latitude: standard or bounding parallel
+  float lat2 = 0;                 // second latitude: standard or bounding parallel
+  std::array<float, 3> pconst{};  // constants derived by the projection's set-up routine
+  float angle1 = 0;               // central angle: cap of the azimuthals, angle of view of the perspectives
 };
 inline llpparam_t llpparam;
 inline const bool llpparam_reset = blocks::enrol([] { llpparam = llpparam_t{}; });

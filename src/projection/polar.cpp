@@ -28,19 +28,20 @@ void gnomopsll(std::span<float> x, std::span<float> y, std::span<const float> lo
   });
 }
 
-void perspvpsll2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
-                 int n, float p, float q, float xoffset, float yoffset) {
+void perspvpsll2(std::span<float> x, std::span<float> y, std::span<const float> lon,
+                 std::span<const float> lat, int n, float p, float q, float xoffset, float yoffset) {
   each("perspvpsll2", x, y, lon, lat, n, xoffset, yoffset, [&](float lo, float la, float& px, float& py) {
     std::array<float, 3> v{};
-    ll2ccn(std::span(&v[0], 1), std::span(&v[1], 1), std::span(&v[2], 1), std::span(&lo, 1), std::span(&la, 1), 1);
+    ll2ccn(std::span(&v[0], 1), std::span(&v[1], 1), std::span(&v[2], 1), std::span(&lo, 1),
+           std::span(&la, 1), 1);
     const float k = p / (1.0f - v[2] * q);
     px = k * v[1];
     py = -(k * v[0]);
   });
 }
 
-void inverspsll(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
-                int n, float cmax, float xoffset, float yoffset) {
+void inverspsll(std::span<float> x, std::span<float> y, std::span<const float> lon,
+                std::span<const float> lat, int n, float cmax, float xoffset, float yoffset) {
   each("inverspsll", x, y, lon, lat, n, xoffset, yoffset, [&](float lo, float la, float& px, float& py) {
     const float r = std::tan(0.5f * capped(la, cmax));
     px = r * std::sin(lo);
@@ -48,8 +49,8 @@ void inverspsll(std::span<float> x, std::span<float> y, std::span<const float> l
   });
 }
 
-void orthogpsll(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
-                int n, float cmax, float xoffset, float yoffset) {
+void orthogpsll(std::span<float> x, std::span<float> y, std::span<const float> lon,
+                std::span<const float> lat, int n, float cmax, float xoffset, float yoffset) {
   each("orthogpsll", x, y, lon, lat, n, xoffset, yoffset, [&](float lo, float la, float& px, float& py) {
     const float r = std::sin(capped(la, cmax));
     px = r * std::sin(lo);

@@ -1,5 +1,7 @@
 #include "projection/projlln.hpp"
 
+#include <array>
+
 #include "console/conversion/fixedwidth.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "math/coordchge/coordchge.hpp"
@@ -14,32 +16,18 @@ namespace {
 
 const projid me{"projlln    ", " 3.5", "01-10-2009"};
 
-using kernel = void (*)(std::span<float>, std::span<float>, std::span<const float>, std::span<const float>, int);
+using kernel = void (*)(std::span<float>, std::span<float>, std::span<const float>, std::span<const float>,
+                        int);
 
 // The kernels that take the points as they come and read their own
-// parameters, by projection number.
+// parameters, by projection number; the others are dispatched below.
+const std::array<kernel, 26> plainkernels{
+    nullptr, tm2,      tme2,      lcc2,       lcce2,       lazea2,    nullptr,  nullptr, nullptr,
+    nullptr, orthobl2, nullptr,   persobl2,   polyco2,     imwpoly2,  mersphe2, merel2,  nullptr,
+    nullptr, albesph2, bonnesph2, wernesphe2, sanflamsph2, lcnesphe2, mollw2,   grinte2};
+
 kernel plainkernel(int iproj) {
-  switch (iproj) {
-    case 1: return tm2;
-    case 2: return tme2;
-    case 3: return lcc2;
-    case 4: return lcce2;
-    case 5: return lazea2;
-    case 10: return orthobl2;
-    case 12: return persobl2;
-    case 13: return polyco2;
-    case 14: return imwpoly2;
-    case 15: return mersphe2;
-    case 16: return merel2;
-    case 19: return albesph2;
-    case 20: return bonnesph2;
-    case 21: return wernesphe2;
-    case 22: return sanflamsph2;
-    case 23: return lcnesphe2;
-    case 24: return mollw2;
-    case 25: return grinte2;
-    default: return nullptr;
-  }
+  return iproj >= 1 && iproj <= 25 ? plainkernels[iproj] : nullptr;
 }
 
 // False for a projection number outside 1 to 25.

@@ -20,7 +20,8 @@ inline const bool projtype_reset = blocks::enrol([] { projtype = projtype_t{}; }
 // points into the frame of the oblique centre. An unknown projection number
 // is reported, the projection set up again from its defaults (sprojll2 in
 // mode 4), and the points then projected.
-void projlln(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat, int n);
+void projlln(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
+             int n);
 
 // The polar azimuthal kernels about the north pole, longitude 0 pointing
 // down and 90 degrees to the right; they read no parameter block but rad90.
@@ -28,14 +29,14 @@ void projlln(std::span<float> x, std::span<float> y, std::span<const float> lon,
 void gnomopsll(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
                int n, float xoffset, float yoffset);
 // Vertical perspective seen from 1/q radii above the pole, scaled by p.
-void perspvpsll2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
-                 int n, float p, float q, float xoffset, float yoffset);
+void perspvpsll2(std::span<float> x, std::span<float> y, std::span<const float> lon,
+                 std::span<const float> lat, int n, float p, float q, float xoffset, float yoffset);
 // Stereographic, r = tan(c/2) of the colatitude c capped at cmax.
-void inverspsll(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
-                int n, float cmax, float xoffset, float yoffset);
+void inverspsll(std::span<float> x, std::span<float> y, std::span<const float> lon,
+                std::span<const float> lat, int n, float cmax, float xoffset, float yoffset);
 // Orthographic, r = sin c of the colatitude c capped at cmax.
-void orthogpsll(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
-                int n, float cmax, float xoffset, float yoffset);
+void orthogpsll(std::span<float> x, std::span<float> y, std::span<const float> lon,
+                std::span<const float> lat, int n, float cmax, float xoffset, float yoffset);
 
 // The map origin in degrees (default 0, 45): stored with the offsets that
 // bring it to (0, 0) in the current projection, for which it is projected

@@ -9,8 +9,8 @@
 #include "console/inoutlib/iocom.hpp"
 #include "projection/ellipsoid.hpp"
 #include "projection/params.hpp"
-#include "projection/projtext.hpp"
 #include "projection/projlln.hpp"
+#include "projection/projtext.hpp"
 
 namespace {
 
@@ -18,20 +18,13 @@ const projid me{"sprojll2   ", " 3.5", "16-04-2010"};
 
 // A globe, a point on it, and the ray down to its image on a plane.
 constexpr std::array<std::string_view, 14> picture{
-    "                     &&&                  ",
-    "                   &&&&&&&                ",
-    "                 &&&&&&&&&&&              ",
-    "                &&&&&&&&&&&&&             ",
-    "                 &&&&&&&&&&&              ",
-    "                   &#&&&&&                ",
-    "                    |&&&                  ",
-    "                    |                     ",
-    "     /**************|********************/",
-    "    /               |                   / ",
-    "   /                V                  /  ",
-    "  /                 #                 /   ",
-    " /                                   /    ",
-    "/***********************************/     "};
+    "                     &&&                  ", "                   &&&&&&&                ",
+    "                 &&&&&&&&&&&              ", "                &&&&&&&&&&&&&             ",
+    "                 &&&&&&&&&&&              ", "                   &#&&&&&                ",
+    "                    |&&&                  ", "                    |                     ",
+    "     /**************|********************/", "    /               |                   / ",
+    "   /                V                  /  ", "  /                 #                 /   ",
+    " /                                   /    ", "/***********************************/     "};
 
 // Every setting of the projections from its defaults, each routine in the
 // caller's initialising mode.

@@ -1,6 +1,8 @@
 // Conic, pseudo-conic and azimuthal kernels with their set-up routines: the
 // worked values, then the edges (tangent and limit cones, poles, caps, the
 // antimeridian).
+#include "projection/conic.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "math/coordchge/coordchge.hpp"
-#include "projection/conic.hpp"
 #include "projection/cylindrical.hpp"
 #include "projfixture.hpp"
 

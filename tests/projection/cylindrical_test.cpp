@@ -1,6 +1,8 @@
 // Cylindrical and pseudo-cylindrical kernels: the worked values, then the
 // edges (poles, the antimeridian, latitudes beyond the poles), Van der
 // Grinten near the equator against its published formulas.
+#include "projection/cylindrical.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "projection/cylindrical.hpp"
 #include "projfixture.hpp"
 
 namespace {
@@ -150,7 +151,8 @@ std::pair<double, double> vandergrinten(double dl, double phi) {
   const double p = g * (2 / std::sin(th) - 1);
   const double q = a * a + g;
   const double pa = p * p + a * a;
-  const double x = (a * (g - p * p) + std::sqrt(a * a * (g - p * p) * (g - p * p) - pa * (g * g - p * p))) / pa;
+  const double x =
+      (a * (g - p * p) + std::sqrt(a * a * (g - p * p) * (g - p * p) - pa * (g * g - p * p))) / pa;
   const double y = (p * q - a * std::sqrt((a * a + 1) * pa - q * q)) / pa;
   return {std::copysign(std::fabs(x), dl), std::copysign(std::fabs(y), phi)};
 }
@@ -195,7 +197,8 @@ TEST_F(CylindricalTest, VanDerGrintenAgainstThePublishedFormulas) {
 // On the central meridian x is +0, so that it never prints as "-0.000".
 TEST_F(CylindricalTest, VanDerGrintenCentralMeridianIsPlusZero) {
   for (float lon : {0.0f, 0.3f, -0.3f, -0.49f})
-    for (float lat : {-45.0f, 0.0f, 30.0f, 90.0f}) EXPECT_FALSE(std::signbit(at(grinte2, lon, lat).first)) << lon;
+    for (float lat : {-45.0f, 0.0f, 30.0f, 90.0f})
+      EXPECT_FALSE(std::signbit(at(grinte2, lon, lat).first)) << lon;
 }
 
 // Latitudes beyond the poles: Mollweide keeps them at the pole, the others

@@ -1,12 +1,13 @@
 // The ellipsoid set-up: its menu and refusals as transcripts, the derived
 // constants and the meridian arc.
+#include "projection/ellipsoid.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-#include "projection/ellipsoid.hpp"
 #include "projfixture.hpp"
 
 namespace {
@@ -89,7 +90,8 @@ TEST_F(EllipsoidTest, Transcripts) {
   // Mode 3 before any set-up: the kept number 0 fails and the menu shows
   // although the mode is silent; 99 fails again, 6 takes Bessel at once.
   fresh();
-  EXPECT_EQ(golden("projection/golden/sellipsoid_mode3_not_set_up", [&] { sellipsoid(num, 3); }), std::nullopt);
+  EXPECT_EQ(golden("projection/golden/sellipsoid_mode3_not_set_up", [&] { sellipsoid(num, 3); }),
+            std::nullopt);
   EXPECT_EQ(num, 6);
   EXPECT_EQ(ellipsoid.aellip, 6377397.0f);
   // Mode 2: 10 is refused with a warning, 4 then 99 stores Clarke 1880.

@@ -96,7 +96,8 @@ TEST_F(GraticuleTest, TheTwentyFiveProjectionsOnOnePage) {
   for (int ip = 1; ip <= 25; ++ip) {
     const Cell& c = cells[ip - 1];
     const float s = plt1blk.cmtodelen;
-    const int x0 = static_cast<int>(c.x0 * s), y0 = static_cast<int>(c.y0 * s), side = static_cast<int>(3.3f * s);
+    const int x0 = static_cast<int>(c.x0 * s), y0 = static_cast<int>(c.y0 * s),
+              side = static_cast<int>(3.3f * s);
     EXPECT_GT(inked(x0, y0, x0 + side, y0 + side), 100) << ip;
   }
 }

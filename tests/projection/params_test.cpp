@@ -1,5 +1,7 @@
 // The parameter setters and the oblique centre: menus and refusals as
 // transcripts, the stored radians, the frame change of the oblique centre.
+#include "projection/params.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "math/coordchge/coordchge.hpp"
-#include "projection/params.hpp"
 #include "projection/projlln.hpp"
 #include "projfixture.hpp"
 
@@ -53,9 +54,8 @@ TEST_F(ParamsTest, SetterMenus) {
     float stored, typed;
   };
   const Case cases[] = {
-      {"slong1_menu", slong1, 10, 25.5f},  {"slong2_menu", slong2, 2, -3},
-      {"slat1_menu", slat1, 30, 120},      {"slat2_menu", slat2, 60, 44},
-      {"sangle1_menu", sangle1, 180, -30},
+      {"slong1_menu", slong1, 10, 25.5f}, {"slong2_menu", slong2, 2, -3},      {"slat1_menu", slat1, 30, 120},
+      {"slat2_menu", slat2, 60, 44},      {"sangle1_menu", sangle1, 180, -30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dir);
@@ -150,6 +150,17 @@ TEST_F(ParamsTest, Refusals) {
     float v = c.value;
     EXPECT_EQ(golden(golddir(c.dir), [&] { c.setter(v, c.mode); }), std::nullopt);
     EXPECT_EQ(v, c.final);
+  }
+  // Every angle of view that puts the viewpoint on the globe or at infinity,
+  // however it is written.
+  for (float a : {-180.0f, 540.0f, 720.0f, -360.0f}) {
+    SCOPED_TRACE(a);
+    fresh();
+    projtype.iproj = 12;
+    keyboard("\n1\n90\n99\n");
+    EXPECT_EQ(run([&] { sangle1(a, 1); }), std::nullopt);
+    EXPECT_NE(output().find("==> VIEWPOINT "), std::string::npos);
+    EXPECT_EQ(a, 90.0f);
   }
   // Where the projection does not divide by them, the same values stand.
   fresh();

@@ -1,12 +1,13 @@
 // The polyconic and the IMW modified polyconic: worked values, the sheet
 // constants, the order of the bounding parallels, the equator, the
 // antimeridian.
+#include "projection/polyconic.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "projection/polyconic.hpp"
 #include "projfixture.hpp"
 
 namespace {

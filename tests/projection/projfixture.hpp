@@ -19,8 +19,8 @@
 #include "projection/projlln.hpp"
 #include "support/trigtest.hpp"
 
-using projkernelfn = void (*)(std::span<float>, std::span<float>, std::span<const float>, std::span<const float>,
-                              int);
+using projkernelfn = void (*)(std::span<float>, std::span<float>, std::span<const float>,
+                              std::span<const float>, int);
 
 class ProjTest : public TrigTest {
  public:
@@ -68,14 +68,27 @@ class ProjTest : public TrigTest {
 
 inline void ProjTest::setupkernel(int ip) {
   switch (ip) {
-    case 3: slcc2(); break;
-    case 4: slcce2(); break;
+    case 3:
+      slcc2();
+      break;
+    case 4:
+      slcce2();
+      break;
     case 11:
-    case 12: spers2(); break;
-    case 14: simwpoly2(); break;
-    case 19: salbesph2(); break;
-    case 20: sbonnesph2(); break;
-    default: break;
+    case 12:
+      spers2();
+      break;
+    case 14:
+      simwpoly2();
+      break;
+    case 19:
+      salbesph2();
+      break;
+    case 20:
+      sbonnesph2();
+      break;
+    default:
+      break;
   }
 }
 
@@ -85,7 +98,8 @@ inline ::testing::AssertionResult asprinted(float got, std::string_view printed)
   const std::string s(printed);
   const size_t dot = s.find('.');
   const size_t e = s.find_first_of("eE");
-  int decimals = dot == std::string::npos ? 0 : static_cast<int>((e == std::string::npos ? s.size() : e) - dot - 1);
+  int decimals =
+      dot == std::string::npos ? 0 : static_cast<int>((e == std::string::npos ? s.size() : e) - dot - 1);
   if (e != std::string::npos) decimals -= std::stoi(s.substr(e + 1));
   const double want = std::stod(s);
   const double tol = std::pow(10.0, -decimals) * 1.01 + 4.0 * std::fabs(want) * 6e-8;

@@ -1,6 +1,8 @@
 // The dispatch over the 25 projections and the map origin: in place equals
 // separate arrays, the origin at (0, 0), the polar kernels, the unknown
 // projection number, the origin's menu and refusal.
+#include "projection/projlln.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "projection/projlln.hpp"
 #include "projection/sprojll2.hpp"
 #include "projfixture.hpp"
 
@@ -101,7 +102,8 @@ TEST_F(ProjllnTest, PolarKernelsAndTheirOrigin) {
     const char* r45;  // radius of the parallel of 45 degrees
   };
   // The perspective seen under 90 degrees: k = cos 45 / (1 - sin^2 45).
-  const Case cases[] = {{5, "0.3826834"}, {7, "0.4142136"}, {9, "0.7071068"}, {11, "1.0000000"}, {17, "1.0000000"}};
+  const Case cases[] = {
+      {5, "0.3826834"}, {7, "0.4142136"}, {9, "0.7071068"}, {11, "1.0000000"}, {17, "1.0000000"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ip);
     float a = c.ip == 11 ? 90 : 180;
@@ -210,7 +212,8 @@ TEST_F(ProjllnTest, NoNegativeZeroOffsets) {
 TEST_F(ProjllnTest, UnknownProjectionNumber) {
   projtype.iproj = 0;
   std::vector<float> x{0, rad(10)}, y{rad(45), 0};
-  EXPECT_EQ(golden("projection/golden/projlln_unknown_projection", [&] { projlln(x, y, x, y, 2); }), std::nullopt);
+  EXPECT_EQ(golden("projection/golden/projlln_unknown_projection", [&] { projlln(x, y, x, y, 2); }),
+            std::nullopt);
   EXPECT_EQ(projtype.iproj, 15);
   EXPECT_EQ(x[0], 0.0f);
   EXPECT_EQ(y[0], 0.0f);

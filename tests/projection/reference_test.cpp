@@ -81,7 +81,8 @@ const Difference differences[] = {
 
 const Difference* differs(const Block& b, const Row& r) {
   for (const Difference& d : differences)
-    if (d.iproj == b.iproj && d.origlong == b.params.at("origlong") && d.lon == r.lon && d.lat == r.lat) return &d;
+    if (d.iproj == b.iproj && d.origlong == b.params.at("origlong") && d.lon == r.lon && d.lat == r.lat)
+      return &d;
   return nullptr;
 }
 
