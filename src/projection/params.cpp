@@ -64,13 +64,18 @@ std::vector<std::string> secondlatitude() {
   return {};
 }
 
-// From a viewpoint on the globe (180 degrees) the perspective shrinks to a
-// point: its scale cos(angle/2) vanishes; at 0 degrees sin(angle/2) does,
-// the viewpoint is at infinity, and that is the orthographic projection of
-// its own. Both as the perspective's set-up computes them, to within what
-// the angle's rounding leaves.
+// The central angle. From a viewpoint on the globe (180 degrees) the
+// perspective shrinks to a point: its scale cos(angle/2) vanishes; at 0
+// degrees sin(angle/2) does, the viewpoint is at infinity, and that is the
+// orthographic projection of its own. Both as the perspective's set-up
+// computes them, to within what the angle's rounding leaves.
 std::vector<std::string> angleofview() {
   const int ip = projtype.iproj;
+  // The azimuthals draw nothing farther from their centre than the angle:
+  // at 0 or less every point would fall on the centre or on one circle.
+  if (ip >= 5 && ip <= 9 && !(llpparam.angle1 > 0))
+    return {"central angle = " + f83(deg(llpparam.angle1)), "==> NO POINT WITHIN THIS ANGLE OF THE CENTRE",
+            "==> CHOOSE ANOTHER CENTRAL ANGLE"};
   if (ip != 11 && ip != 12) return {};
   const float half = llpparam.angle1 / 2.0f;
   const bool onglobe = std::fabs(std::cos(half)) < 1e-6f, atinfinity = std::fabs(std::sin(half)) < 1e-6f;

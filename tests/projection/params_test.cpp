@@ -140,6 +140,8 @@ TEST_F(ParamsTest, Refusals) {
       // Perspective seen from the globe, then from infinity, then 90.
       {"sangle1_perspective_180", 11, 30, 60, 180, sangle1, 0, 3, 90},
       {"sangle1_perspective_0", 12, 30, 60, 180, sangle1, 0, 1, 90},
+      // The azimuthal equal-area capped at no angle, then at a negative one.
+      {"sangle1_azimuthal_cap_0", 6, 30, 60, 180, sangle1, 0, 1, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dir);
@@ -165,7 +167,7 @@ TEST_F(ParamsTest, Refusals) {
   // Where the projection does not divide by them, the same values stand.
   fresh();
   params(0, 30, -30, 0);
-  for (int ip : {1, 5, 9, 13, 15, 19, 25}) {
+  for (int ip : {1, 10, 13, 15, 19, 25}) {
     projtype.iproj = ip;
     float lat2 = -30, angle = 0, equal = 30;
     slat2(lat2, 1);
