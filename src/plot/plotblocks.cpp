@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "math/geoperator/geoperator.hpp"
 #include "math/matrix/matrix.hpp"
@@ -60,6 +61,14 @@ void cm2us(std::span<float> xu, std::span<float> yu, std::span<const float> xcm,
 
 void lengthcm2de(float& lende, float lencm) {
   lende = plt1blk.cmtodelen * lencm;
+}
+
+void lengthcm2us(float& lenus, float lencm) {
+  const mat22f& m = plt1blk.ustocm[current()];
+  const float det = m[0][0] * m[1][1] - m[0][1] * m[1][0];
+  // The first column of the inverse, (m11, -m10) / det, is the user vector
+  // of 1 cm along the paper's x axis.
+  lenus = det == 0.0f ? 0.0f : lencm * std::hypot(m[1][1], m[1][0]) / std::fabs(det);
 }
 
 void sus2de() {

@@ -111,6 +111,13 @@ void cm2us(std::span<float> xu, std::span<float> yu, std::span<const float> xcm,
            int n);
 // A length on the page in cm to pixels (no origin).
 void lengthcm2de(float& lende, float lencm);
+// A length on the page in cm, laid along the paper's x axis, to user units of
+// the current subplot. Worked out from the subplot's kept user-to-centimetre
+// form at each call, not from the conversion cm2us uses, which is derived
+// only at certain times (a transform stored while the plot is open, a plot
+// opening) and can be left from an earlier transform; 0 when the form has no
+// inverse.
+void lengthcm2us(float& lenus, float lencm);
 // Derives US to DE (from CM to DE and US to CM) of the current subplot.
 void sus2de();
 // Derives CM to US (the inverse of US to CM) of the current subplot.

@@ -79,6 +79,29 @@ TEST_F(Conversions, CentimetreToUserIsTheInverse) {
   EXPECT_FLOAT_EQ(y[1], -3.2f);
 }
 
+// A page length in user units comes from the kept transform, whatever the
+// derived conversion holds: the length of the first column of its inverse.
+TEST_F(Conversions, PageLengthsInUserUnitsFromTheKeptTransform) {
+  plt1blk.isubplot = 4;
+  plt1blk.cmtous[4] = {{{7, 0}, {0, 7}}};  // left from another transform
+  struct {
+    mat22f m;
+    float expected;  // user units of 2 cm along the paper's x axis
+  } cases[] = {
+      {{{{2.5f, 0}, {0, 2.5f}}}, 0.8f},
+      {{{{-0.5f, 0}, {0, 4}}}, 4.0f},  // the x scale only, whatever its sign
+      {{{{0, -2}, {2, 0}}}, 1.0f},     // turned a quarter
+      {{{{3, 4}, {-4, 3}}}, 0.4f},     // turned and scaled by 5
+      {{{{1, 2}, {2, 4}}}, 0.0f},      // no inverse
+  };
+  for (const auto& c : cases) {
+    plt1blk.ustocm[4] = c.m;
+    float u = -1;
+    lengthcm2us(u, 2.0f);
+    EXPECT_FLOAT_EQ(u, c.expected);
+  }
+}
+
 TEST_F(Conversions, UserToDeviceComposesTheTwoTransforms) {
   const float k = 812 / 29.7f;
   plt1blk.cmtode = {{{k, 0}, {0, k}}};
