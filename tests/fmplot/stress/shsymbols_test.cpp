@@ -2,11 +2,13 @@
 // on a dumped page.
 #include "fmplot/stress/shsymbols.hpp"
 
+#include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "console/conversion/fixedwidth.hpp"
 #include "console/inoutlib/iocom.hpp"
+#include "fmplot/stress/sish.hpp"
 #include "plot/symbols.hpp"
 #include "shfixture.hpp"
 
@@ -161,6 +163,37 @@ TEST_F(ShSymbols, ShapesAlongTheAzimuth) {
       EXPECT_EQ(inkat(ex, ey, azimuths[k] + 45, 1.4f, 0, 2), 0);
       EXPECT_EQ(inkat(ex, ey, azimuths[k] - 45, 1.4f, 0, 2), 0);
     }
+  }
+}
+
+// Faults striking North as the map derives and draws them: a thrust
+// (SHmax East-West, arrows pointing in; Shmin bars), a normal fault (SHmax
+// bars North-South; Shmin arrows pointing out East-West) and a vertical
+// strike-slip fault (SHmax arrows pointing in at N135E, Shmin arrows
+// pointing out).
+TEST_F(ShSymbols, FaultsStrikingNorth) {
+  struct {
+    float rake, dip, shmax;
+    member shmaxm, shminm;
+  } faults[] = {{90, 45, 90, member::inward, member::bar},
+                {-90, 45, 0, member::bar, member::outward},
+                {0, 90, 135, member::inward, member::outward}};
+  openmap();
+  for (int k = 0; k < 3; ++k) {
+    run([&] {
+      planestress s = stressofplane(0, faults[k].dip, faults[k].rake, 0);
+      s.isv = std::abs(s.isv);
+      const std::array<float, 1> x{-3.0f + 3.0f * static_cast<float>(k)}, y{0};
+      dmapsh2(x, y, {&s.azsh, 1}, {&s.isv, 1}, 1);
+    });
+  }
+  EXPECT_EQ(output(), "");
+  closeplot();
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const float ex = xc - 6 + 6 * static_cast<float>(k);
+    expectmember(ex, yc, faults[k].shmax, faults[k].shmaxm);
+    expectmember(ex, yc, faults[k].shmax + 90, faults[k].shminm);
   }
 }
 
