@@ -30,25 +30,28 @@ constexpr int defepi = -1, defsha = 0;
 
 const std::string dashes43(43, '-'), dashes30(30, '-');
 
-// A size the caller passed that cannot be a length; a NaN is let through.
+// A caller's value that cannot be used, and what replaces it.
+void resetwarning(std::string_view label, const std::string& before, const std::string& after) {
+  warninghead(setid.name, setid.version, setid.date);
+  sayline(label, before);
+  sayline("==> RESET TO:");
+  sayline(label, after);
+  warningtail00();
+}
+
+// A size that cannot be a length; a NaN is let through.
 void repairsize(float& v, std::string_view label, float reset) {
   if (!(v <= 0.0f)) return;
-  warninghead(setid.name, setid.version, setid.date);
-  sayline(label, fw::f(v, 10, 3));
-  sayline("==> RESET TO:");
+  const std::string before = fw::f(v, 10, 3);
   v = reset;
-  sayline(label, fw::f(v, 10, 3));
-  warningtail00();
+  resetwarning(label, before, fw::f(v, 10, 3));
 }
 
 void repairtype(int& v) {
   if (v >= -2 && v <= 2) return;
-  warninghead(setid.name, setid.version, setid.date);
-  sayline("isha =", fw::i(v, 6));
-  sayline("==> RESET TO:");
-  v = 0;
-  sayline("isha =", fw::i(v, 6));
-  warningtail00();
+  const std::string before = fw::i(v, 6);
+  v = defsha;
+  resetwarning("isha =", before, fw::i(v, 6));
 }
 
 void menu(float sizmaxa, float sizmina, int iepitype, int isha) {
