@@ -1,0 +1,410 @@
+// The latitude-longitude grid: its menu and refusals as transcripts, the
+// modes of its set-up, the counts and positions of its lines, its extent,
+// and grids drawn on three projections.
+#include "projection/grid.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plot/attributes.hpp"
+#include "plot/library/plotfixture.hpp"
+#include "plot/plotblocks.hpp"
+#include "plot/usbuffer.hpp"
+#include "projfixture.hpp"
+
+namespace {
+
+class GridTest : public ProjTest {
+ protected:
+  std::string golddir(const std::string& name) { return "projection/golden/" + name; }
+};
+
+struct Degrees {
+  float latmin = 0, latmax = 0, longmin = 0, longmax = 0, latinc = 0, longinc = 0;
+  int nptgrid = 0;
+  float ticsize = 0;
+  int nptick = 0, igrid = 0, ndec = 0;
+  void set(int inter) {
+    sllgrid3(latmin, latmax, longmin, longmax, latinc, longinc, nptgrid, ticsize, nptick, igrid, ndec, inter);
+  }
+};
+
+// Every item of the menu from the defaults: the three values of choice 10
+// read again after an unreadable one, the tick warning of a box with many
+// tick points, an unknown choice.
+TEST_F(GridTest, MenuFromTheDefaults) {
+  Degrees d;
+  EXPECT_EQ(golden(golddir("sllgrid3_menu"), [&] { d.set(4); }), std::nullopt);
+  EXPECT_FLOAT_EQ(d.latmin, -45);
+  EXPECT_FLOAT_EQ(d.latmax, 50.5f);
+  EXPECT_FLOAT_EQ(d.latinc, 7.5f);
+  EXPECT_FLOAT_EQ(d.longmin, 5);
+  EXPECT_FLOAT_EQ(d.longmax, 35);
+  EXPECT_FLOAT_EQ(d.longinc, 3);
+  EXPECT_EQ(d.nptgrid, 12);
+  EXPECT_EQ(d.nptick, 5);
+  EXPECT_FLOAT_EQ(d.ticsize, 0.5f);
+  EXPECT_EQ(d.ndec, 2);
+  EXPECT_EQ(d.igrid, 2);
+  EXPECT_FLOAT_EQ(gridll.latmin, rad(-45));
+  EXPECT_FLOAT_EQ(gridll.longinc, rad(3));
+  EXPECT_EQ(gridll.nptgrid, 12);
+}
+
+// Increments that are not positive or cut the box into more than 360
+// intervals, step counts beyond their range, and a box widened beyond 361
+// meridians, refused and asked again.
+TEST_F(GridTest, MenuRefusesGridsOfMillionsOfSegments) {
+  Degrees d;
+  EXPECT_EQ(golden(golddir("sllgrid3_refusals"), [&] { d.set(4); }), std::nullopt);
+  EXPECT_FLOAT_EQ(d.latinc, 2);
+  EXPECT_FLOAT_EQ(d.latmin, 10);
+  EXPECT_FLOAT_EQ(d.latmax, 20);
+  EXPECT_EQ(d.nptgrid, 20);
+  EXPECT_FLOAT_EQ(d.longinc, 1);
+  EXPECT_FLOAT_EQ(d.longmax, 180);
+}
+
+// Mode 5 sets the defaults without a word; mode 3 reads the stored grid
+// and stores nothing; mode 1 stores the caller's values without a menu;
+// mode 2 starts its menu from the stored grid.
+TEST_F(GridTest, Modes) {
+  Degrees d;
+  d.igrid = 7;
+  run([&] { d.set(5); });
+  EXPECT_EQ(output(), "");
+  EXPECT_FLOAT_EQ(d.latmin, -80);
+  EXPECT_FLOAT_EQ(d.longmax, 80);
+  EXPECT_FLOAT_EQ(d.latinc, 10);
+  EXPECT_FLOAT_EQ(d.ticsize, 1);
+  EXPECT_EQ(d.nptgrid, 3);
+  EXPECT_EQ(d.nptick, 2);
+  EXPECT_EQ(d.igrid, 1);
+  EXPECT_EQ(d.ndec, 1);
+  EXPECT_FLOAT_EQ(gridll.latmax, rad(80));
+  EXPECT_FLOAT_EQ(gridll.longinc, rad(10));
+  EXPECT_FLOAT_EQ(gridll.ticsize, rad(1));
+
+  Degrees other{1, 2, 3, 4, 5, 6, 7, 8, 9, 2, 3};
+  run([&] { other.set(3); });
+  EXPECT_EQ(output(), "");
+  EXPECT_FLOAT_EQ(other.latmin, -80);
+  EXPECT_EQ(other.nptgrid, 3);
+  EXPECT_FLOAT_EQ(gridll.latmin, rad(-80));
+
+  Degrees mine{30, 50, 5, 25, 2, 2.5f, 6, 0.5f, 3, 3, 2};
+  run([&] { mine.set(1); });
+  EXPECT_EQ(output(), "");
+  EXPECT_FLOAT_EQ(gridll.latmin, rad(30));
+  EXPECT_FLOAT_EQ(gridll.latmax, rad(50));
+  EXPECT_FLOAT_EQ(gridll.longmin, rad(5));
+  EXPECT_FLOAT_EQ(gridll.longmax, rad(25));
+  EXPECT_FLOAT_EQ(gridll.latinc, rad(2));
+  EXPECT_FLOAT_EQ(gridll.longinc, rad(2.5f));
+  EXPECT_FLOAT_EQ(gridll.ticsize, rad(0.5f));
+  EXPECT_EQ(gridll.nptgrid, 6);
+  EXPECT_EQ(gridll.nptick, 3);
+  EXPECT_EQ(gridll.igrid, 3);
+  EXPECT_EQ(gridll.ndec, 2);
+
+  Degrees again;
+  keyboard("\n");
+  run([&] { again.set(2); });
+  EXPECT_TRUE(output().find(" longitude increment ...........23    2.500\n") != std::string::npos);
+  EXPECT_FLOAT_EQ(again.latmin, 30);
+  EXPECT_FLOAT_EQ(again.longinc, 2.5f);
+  EXPECT_EQ(again.igrid, 3);
+}
+
+// The extent of the default box on spherical Mercator with the default
+// origin (0, 45): the corners only.
+TEST_F(GridTest, ExtentOfTheDefaultBoxOnMercator) {
+  ellipse(1);
+  params(0);
+  use(15, 0, 45);
+  Degrees d;
+  run([&] { d.set(5); });
+  float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  extrllgrid(xmin, ymin, xmax, ymax);
+  EXPECT_TRUE(asprinted(xmin, "-1.3963"));
+  EXPECT_TRUE(asprinted(xmax, "1.3963"));
+  EXPECT_TRUE(asprinted(ymin, "-3.3176"));
+  EXPECT_TRUE(asprinted(ymax, "1.5549"));
+}
+
+}  // namespace
+
+// Pages of grids: a projection set up, the grid stored, the subplot scaled to
+// the grid's extent inside a paper box, the grid drawn.
+class GridPageTest : public PlotTest {
+ protected:
+  void SetUp() override {
+    PlotTest::SetUp();
+    run([] { trigoset(); });
+    output();
+  }
+  // Projection ip with central longitude long1, origin (olong, olat).
+  void projection(int ip, float long1, float olong, float olat, float lat1 = 30, float lat2 = 60) {
+    run([&] {
+      int num = 1;
+      sellipsoid(num, 1);
+      ProjTest::params(long1, lat1, lat2, 180, long1);
+      ProjTest::oblique(olong, olat);
+      ProjTest::use(ip, olong, olat);
+    });
+    output();
+  }
+  // The grid in the paper box (cm) of lower-left corner (x0, y0), scaled
+  // to the grid's extent or to the one given.
+  std::string draw(Degrees d, float x0, float y0, float w, float h, std::array<float, 4> extent = {},
+                   float textsize = 0.3f) {
+    run([&] {
+      d.set(1);
+      auto [xmin, ymin, xmax, ymax] = extent;
+      if (xmin == xmax) extrllgrid(xmin, ymin, xmax, ymax);
+      int isub = 1, ixy = 1;
+      ssubplot(isub, 1);
+      sus2cm3(x0, y0, w, h, xmin, xmax, ymin, ymax, ixy, 1);
+      stextsize(textsize, 1);
+      drawllgrid();
+    });
+    return output();
+  }
+  void regional(const Degrees& d);
+};
+
+// Pixels of a point (degrees) in the current projection and subplot.
+std::pair<int, int> at(float lon, float lat) {
+  auto [x, y] = ProjTest::projected(lon, lat);
+  us2de(std::span(&x, 1), std::span(&y, 1), std::span(&x, 1), std::span(&y, 1), 1);
+  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+// Points along the four edges of the box (degrees), in pixels: eight a side.
+std::vector<std::pair<int, int>> edges(const Degrees& d) {
+  std::vector<std::pair<int, int>> p;
+  for (int k = 0; k <= 8; ++k) {
+    const float lon = d.longmin + (d.longmax - d.longmin) * k / 8,
+                lat = d.latmin + (d.latmax - d.latmin) * k / 8;
+    p.push_back(at(lon, d.latmin));
+    p.push_back(at(lon, d.latmax));
+    p.push_back(at(d.longmin, lat));
+    p.push_back(at(d.longmax, lat));
+  }
+  return p;
+}
+
+// A regional grid drawn and its page dumped: the box follows its projected
+// edges, and the labels stand outside it.
+void GridPageTest::regional(const Degrees& d) {
+  draw(d, 3, 5, 15, 18);
+  std::vector<std::pair<int, int>> box;
+  run([&] { box = edges(d); });
+  closeplot();
+  for (auto [x, y] : box) EXPECT_GT(inked(x - 1, y - 1, x + 1, y + 1), 0) << x << ", " << y;
+  const Box ink = inkbox();
+  int xmin = 1 << 30, xmax = -1, ymin = 1 << 30, ymax = -1;
+  for (auto [x, y] : box)
+    xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+  EXPECT_LT(ink.x0, xmin - 8);
+  EXPECT_GT(ink.x1, xmax + 8);
+  EXPECT_LT(ink.y0, ymin - 4);
+  EXPECT_GT(ink.y1, ymax + 4);
+}
+
+// Europe every 5 degrees of longitude and 2 of latitude.
+const Degrees europe{34, 60, -10, 40, 2, 5, 20, 0.5f, 2, 1, 0};
+
+TEST_F(GridPageTest, MercatorEurope) {
+  openplot();
+  projection(15, 0, 15, 45);
+  regional(europe);
+}
+
+TEST_F(GridPageTest, LambertConicEurope) {
+  openplot();
+  projection(3, 15, 15, 45, 35, 55);
+  regional(europe);
+}
+
+TEST_F(GridPageTest, StereographicOblique) {
+  openplot();
+  projection(8, 15, 15, 45);
+  regional({20, 70, -30, 60, 10, 10, 30, 1, 2, 1, 0});
+}
+
+// A world map: the labels of the eastern edge stand beyond it, though the
+// points 3 degrees east of 180 fall on the western side of the map.
+TEST_F(GridPageTest, MollweideWorld) {
+  openplot();
+  projection(24, 0, 0, 0);
+  Degrees d{-80, 80, -180, 180, 20, 60, 60, 2, 2, 1, 0};
+  draw(d, 2, 8, 17, 12, {-2, -1, 2, 1});
+  std::pair<int, int> east, west;
+  run([&] {
+    east = at(180, 0);
+    west = at(-180, 0);
+  });
+  closeplot();
+  // The tick and the label "0." east of the eastern edge, and west of the
+  // western one; nothing of them inside the map near either edge.
+  EXPECT_GT(inked(east.first + 2, east.second - 6, east.first + 30, east.second + 6), 0);
+  EXPECT_GT(inked(west.first - 30, west.second - 6, west.first - 2, west.second + 6), 0);
+  EXPECT_EQ(inked(east.first - 30, east.second + 3, east.first - 3, east.second + 12), 0);
+  EXPECT_EQ(inked(west.first + 3, west.second + 3, west.first + 30, west.second + 12), 0);
+}
+
+// A box across the meridian opposite the map's centre: its parts stand at
+// the two ends of the map and no grid line joins them across it.
+TEST_F(GridPageTest, BoxAcrossTheCut) {
+  openplot();
+  projection(15, 0, 0, 0);
+  Degrees d{-30, 30, 150, 210, 10, 10, 12, 1, 2, 1, 0};
+  const std::string out = draw(d, 2, 8, 17, 10);
+  EXPECT_TRUE(has(out, " nb of meridians =    7\n"));
+  std::pair<int, int> centre, east, west;
+  run([&] {
+    centre = at(0, 0);
+    east = at(165, 0);
+    west = at(-165, 0);
+  });
+  closeplot();
+  EXPECT_EQ(inked(centre.first - 100, centre.second - 100, centre.first + 100, centre.second + 100), 0);
+  EXPECT_GT(inked(east.first - 20, east.second - 20, east.first + 20, east.second + 20), 0);
+  EXPECT_GT(inked(west.first - 20, west.second - 20, west.first + 20, west.second + 20), 0);
+}
+
+// A span of 165 degrees at an increment of 10 gives 16 intervals: the 17
+// meridians stand 10.3125 degrees apart, not at multiples of 10.
+TEST_F(GridPageTest, LinesSpreadEvenlyOverTheBox) {
+  openplot();
+  projection(15, 0, 0, 0);
+  Degrees d{-30, 30, -80, 85, 60, 10, 4, 0.5f, 2, 1, 1};
+  const std::string out = draw(d, 2, 5, 17, 10);
+  EXPECT_TRUE(has(out, " nb of meridians =   17\n"));
+  EXPECT_TRUE(has(out, " nb of parallels =    2\n"));
+  std::vector<std::pair<int, int>> lines, between;
+  run([&] {
+    for (int l = 0; l <= 16; ++l) {
+      lines.push_back(at(85 - 10.3125f * l, 5));
+      if (l < 16) between.push_back(at(85 - 10.3125f * (l + 0.5f), 5));
+    }
+  });
+  closeplot();
+  for (auto [x, y] : lines) EXPECT_GT(inked(x - 1, y, x + 1, y), 0) << x;
+  for (auto [x, y] : between) EXPECT_EQ(inked(x - 2, y - 2, x + 2, y + 2), 0) << x;
+}
+
+// Types 2 and 3 draw the box alone, with ticks pointing out and in; the
+// labels stand outside either way.
+TEST_F(GridPageTest, TicksOutAndIn) {
+  for (int igrid : {2, 3}) {
+    SCOPED_TRACE(igrid);
+    openplot();
+    projection(15, 0, 0, 0);
+    Degrees d{-20, 20, -40, 40, 10, 10, 8, 2, 4, igrid, 0};
+    const std::string out = draw(d, 2, 5, 17, 10);
+    EXPECT_TRUE(has(out, " LAT-LONG GRID TYPE =    " + std::to_string(igrid) + "\n"));
+    EXPECT_TRUE(has(out, " nb of meridians =    9\n"));
+    EXPECT_TRUE(has(out, " nb of parallels =    5\n"));
+    std::pair<int, int> below, above, inside, label;
+    run([&] {
+      below = at(0, -21);
+      above = at(0, -19);
+      inside = at(5, 0);
+      label = at(0, -23);
+    });
+    closeplot();
+    EXPECT_EQ(inked(below.first - 1, below.second - 1, below.first + 1, below.second + 1) > 0, igrid == 2);
+    EXPECT_EQ(inked(above.first - 1, above.second - 1, above.first + 1, above.second + 1) > 0, igrid == 3);
+    EXPECT_EQ(inked(inside.first - 3, inside.second - 3, inside.first + 3, inside.second + 3), 0);
+    EXPECT_GT(inked(label.first - 4, label.second - 8, label.first + 4, label.second), 0);
+    fresh();
+  }
+}
+
+// The equator of a box from -80 to 16 degrees in 6 intervals is computed
+// 7e-6 degrees south of it, yet labelled "0.0", narrower than "16.0".
+TEST_F(GridPageTest, NoMinusZeroLabel) {
+  openplot();
+  projection(15, 0, 0, 0);
+  Degrees d{-80, 16, -10, 10, 16, 20, 3, 1, 2, 2, 1};
+  draw(d, 2, 5, 10, 20, {}, 0.6f);
+  std::pair<int, int> zero, sixteen;
+  run([&] {
+    zero = at(11.5f, 0);
+    sixteen = at(11.5f, 16);
+  });
+  closeplot();
+  const Box a = inkbox(zero.first, zero.second - 15, zero.first + 120, zero.second + 15);
+  const Box b = inkbox(sixteen.first, sixteen.second - 15, sixteen.first + 120, sixteen.second + 15);
+  ASSERT_FALSE(a.empty());
+  ASSERT_FALSE(b.empty());
+  EXPECT_LT(a.x1 - a.x0, b.x1 - b.x0 - 6);
+}
+
+struct Counts {
+  float span, inc;  // degrees, both sides of the box
+  int igrid;
+  const char *meridians, *parallels;
+};
+
+// The lines spread over the box: int(span/inc + 0.0005) intervals, at least
+// one; types 2 and 3 report the full counts.
+const Counts counts[] = {
+    {160, 10, 1, "17", "17"},     {165, 10, 1, "17", "17"},    {159.996f, 10, 1, "17", "17"},
+    {159.99f, 10, 1, "16", "16"}, {0.5f, 10, 1, "2", "2"},     {160, 10, 2, "17", "17"},
+    {160, 10, 3, "17", "17"},     {3600, 10, 1, "361", "361"},
+};
+
+TEST_F(GridPageTest, CountsOfMeridiansAndParallels) {
+  openplot();
+  projection(15, 0, 0, 0);
+  for (const Counts& c : counts) {
+    SCOPED_TRACE(std::to_string(c.span) + " / " + std::to_string(c.inc));
+    Degrees d{-c.span / 2, c.span / 2, -c.span / 2, c.span / 2, c.inc, c.inc, 3, 1, 2, c.igrid, 1};
+    const std::string out = draw(d, 2, 5, 17, 10);
+    EXPECT_TRUE(has(out, " nb of meridians =" + std::string(5 - std::string(c.meridians).size(), ' ') +
+                             c.meridians + "\n"))
+        << out;
+    EXPECT_TRUE(has(out, " nb of parallels =" + std::string(5 - std::string(c.parallels).size(), ' ') +
+                             c.parallels + "\n"))
+        << out;
+  }
+  closeplot();
+}
+
+// Type 0 draws nothing and says so; a grid stored silently with a zero
+// increment or too many lines is reported and not drawn.
+TEST_F(GridPageTest, NoGridAndGridsNotDrawn) {
+  openplot();
+  projection(15, 0, 0, 0);
+  Degrees none{-80, 80, -80, 80, 10, 10, 3, 1, 2, 0, 1};
+  EXPECT_EQ(draw(none, 2, 5, 17, 10),
+            " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
+            " @ subroutine drawllgrid \n"
+            " @==========================================\n"
+            " NO LAT-LONG GRID\n"
+            " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n");
+  Degrees zero{-80, 80, -80, 80, 10, 0, 3, 1, 2, 1, 1};
+  keyboard("\n");
+  std::string out = draw(zero, 2, 5, 17, 10);
+  EXPECT_TRUE(has(out, " longitude increment =    0.000\n ==> THE INCREMENT MUST BE POSITIVE\n"));
+  EXPECT_TRUE(has(out, " ==> NO LAT-LONG GRID DRAWN\n"));
+  EXPECT_FALSE(has(out, "nb of meridians"));
+  Degrees dense{-80, 80, -80, 80, 0.01f, 10, 3000, 1, 0, 1, 1};
+  keyboard("\n");
+  out = draw(dense, 2, 5, 17, 10);
+  EXPECT_TRUE(has(out, " nb of parallels =  16001\n ==> AT MOST 361 PARALLELS\n"));
+  EXPECT_TRUE(has(out, " nb of pts per grid line =   3000\n ==> OUTSIDE [1,1000]\n"));
+  EXPECT_TRUE(has(out, " nb of pts per tick =      0\n ==> OUTSIDE [1,100]\n"));
+  closeplot();
+  EXPECT_TRUE(inkbox().empty());
+}
