@@ -123,6 +123,15 @@ TEST_F(GridTest, Modes) {
   EXPECT_EQ(again.igrid, 3);
 }
 
+// The three values of choice 10 cut by the end of the input: the run ends
+// instead of reading for ever.
+TEST_F(GridTest, EndOfInputInsideChoiceTen) {
+  Degrees d;
+  keyboard("10\n-40 50");
+  EXPECT_EQ(run([&] { d.set(4); }), 2);
+  EXPECT_TRUE(output().find(" END OF STANDARD INPUT\n") != std::string::npos);
+}
+
 // The extent of the default box on spherical Mercator with the default
 // origin (0, 45): the corners only.
 TEST_F(GridTest, ExtentOfTheDefaultBoxOnMercator) {
