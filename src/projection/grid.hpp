@@ -37,7 +37,9 @@ void sllgrid3(float& latmin, float& latmax, float& longmin, float& longmax, floa
 
 // Draws the stored grid into the current subplot, in map units, each point
 // projected singly; a line is broken where it crosses the projection's cut.
-// The text justification is left at its last value.
+// A grid the menu would refuse (stored silently) is reported and not drawn;
+// a type outside 0 to 3 is drawn as type 1. The text justification is left
+// at its last value.
 void drawllgrid();
 
 // The smallest and largest projected x and y of the box's four corners.
