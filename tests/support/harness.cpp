@@ -67,7 +67,10 @@ std::optional<int> ConsoleTest::golden(const std::string& casedir, const std::fu
 }
 
 std::string shared_data_dir() {
-  fs::path p = fs::path(TOLVEK_SOURCE_DIR) / ".." / "shared" / "data";
+  // TOLVEK_SHARED_DATA names the folder where the source tree has none
+  // beside it (a worktree elsewhere).
+  const char* env = std::getenv("TOLVEK_SHARED_DATA");
+  fs::path p = env && *env ? fs::path(env) : fs::path(TOLVEK_SOURCE_DIR) / ".." / "shared" / "data";
   return fs::is_directory(p) ? fs::canonical(p).string() : std::string();
 }
 
