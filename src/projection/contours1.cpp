@@ -20,14 +20,11 @@
 #include "plot/usbuffer.hpp"
 #include "projection/projlln.hpp"
 #include "projection/projtext.hpp"
+#include "projection/seam.hpp"
 
 namespace {
 
 const projid me{"contours1  ", " 7.4", "13-05-2010"};
-
-bool crossseam(float, float, float, float) {
-  return false;
-}
 
 std::string f93(float v) {
   return fw::f(v, 9, 3);
@@ -64,8 +61,8 @@ void drawline(std::span<float> x, std::span<float> y, int n) {
 
 std::array<float, 3> unitvector(float lon, float lat) {
   std::array<float, 3> v{};
-  ll2ccn(std::span(&v[0], 1), std::span(&v[1], 1), std::span(&v[2], 1), std::span(&lon, 1), std::span(&lat, 1),
-         1);
+  ll2ccn(std::span(&v[0], 1), std::span(&v[1], 1), std::span(&v[2], 1), std::span(&lon, 1),
+         std::span(&lat, 1), 1);
   return v;
 }
 
@@ -253,7 +250,8 @@ class mapdrawer : public linesink {
   }
   bool inside(float lon, float lat) const {
     int zone = 0;
-    locate2dbox(std::span(&zone, 1), west_, east_, latmin_, latmax_, std::span(&lon, 1), std::span(&lat, 1), 1);
+    locate2dbox(std::span(&zone, 1), west_, east_, latmin_, latmax_, std::span(&lon, 1), std::span(&lat, 1),
+                1);
     return zone == 0;
   }
   static void pen(float lon, float lat, int ipen) {
@@ -261,7 +259,6 @@ class mapdrawer : public linesink {
     project(lon, lat, x, y);
     usplot(x, y, ipen);
   }
-
 
   int type_;
   float latmin_, latmax_;

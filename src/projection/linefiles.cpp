@@ -35,7 +35,10 @@ struct layout {
 };
 
 const std::array<layout, 6> layouts{{
-    {"UTIG coastline", "UTIG coastline with clipping", "UTIG coastline without clipping", {"line #", "# points"}},
+    {"UTIG coastline",
+     "UTIG coastline with clipping",
+     "UTIG coastline without clipping",
+     {"line #", "# points"}},
     {"IGN line", "IGN line with clipping", "IGN line without clipping", {"line #"}},
     {"GEBCO line", "GEBCO line (no clipping)", "GEBCO line (no clipping)", {"line #", "code", "# points"}},
     {"USGS ASCII dump line",

@@ -57,4 +57,3 @@ class linesink {
 // and the file is closed. A selection polygon file stores its points per
 // degree in contourset.
 void readlinefile(int type, bool clip, linesink& sink);
-

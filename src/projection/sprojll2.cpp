@@ -117,7 +117,9 @@ void choose(int& working) {
 
 // What each projection needs, as printed after the choice; the degree sign
 // is the console's byte 0xA1.
-const std::string imwmeridian = "  1 true scale meridien (+2\xA1" "E of central)";
+const std::string imwmeridian =
+    "  1 true scale meridien (+2\xA1"
+    "E of central)";
 const std::array<std::vector<std::string_view>, 25> descriptions{{
     {"TRANSVERSE MERCATOR SPHERICAL EARTH", "1 parameter:", "  1 central meridien"},
     {"TRANSVERSE MERCATOR ELLIPSOIDAL EARTH", "1 parameter:", "  1 central meridien"},
@@ -125,16 +127,17 @@ const std::array<std::vector<std::string_view>, 25> descriptions{{
      "  2 standard parallels"},
     {"LAMBERT CONFORMAL CONICAL ELLIPSOIDAL EARTH", "3 parameters:", "  1 central meridien",
      "  2 standard parallels"},
-    {"AZIMUTHAL EQUAL AREA SPHERICAL EARTH", "LAMBERT (1772)", "POLAR", "1 parameter:",
-     "  1 maximum angle from center"},
-    {"AZIMUTHAL EQUAL AREA SPHERICAL EARTH", "LAMBERT (1772)", "OBLIQUE", "3 parameters:",
-     "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"},
-    {"STEREOGRAPHIC CONFORMAL SPHERICAL EARTH", "OR INVERSION SPHERICAL EARTH", "POLAR ", "1 parameter:",
-     "  1 maximum angle from center"},
-    {"STEREOGRAPHIC CONFORMAL SPHERICAL EARTH", "OR INVERSION SPHERICAL EARTH", "OBLIQUE", "3 parameters:",
-     "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"},
+    {"AZIMUTHAL EQUAL AREA SPHERICAL EARTH", "LAMBERT (1772)", "POLAR",
+     "1 parameter:", "  1 maximum angle from center"},
+    {"AZIMUTHAL EQUAL AREA SPHERICAL EARTH", "LAMBERT (1772)", "OBLIQUE",
+     "3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"},
+    {"STEREOGRAPHIC CONFORMAL SPHERICAL EARTH", "OR INVERSION SPHERICAL EARTH", "POLAR ",
+     "1 parameter:", "  1 maximum angle from center"},
+    {"STEREOGRAPHIC CONFORMAL SPHERICAL EARTH", "OR INVERSION SPHERICAL EARTH", "OBLIQUE",
+     "3 parameters:", "  1 maximum angle from center", "  1 central meridien", "  1 central parallel"},
     {"ORTHOGRAPHIC SPHERICAL EARTH", "POLAR ", "1 parameter:", "  1 maximum angle from center"},
-    {"ORTHOGRAPHIC SPHERICAL EARTH", "OBLIQUE", "2 parameters:", "  1 central meridien", "  1 central parallel"},
+    {"ORTHOGRAPHIC SPHERICAL EARTH", "OBLIQUE", "2 parameters:", "  1 central meridien",
+     "  1 central parallel"},
     {"PERSPECTIVE SPHERICAL EARTH", "POLAR ", "1 parameter:", "  1 angle of view"},
     {"PERSPECTIVE SPHERICAL EARTH", "OBLIQUE", "3 parameters:", "  1 angle of view", "  1 central meridien",
      "  1 central parallel"},

@@ -102,7 +102,10 @@ TEST_F(LineFilesTest, UtigCurvesFromTheirCodes) {
   std::string file;
   // 3 points: steps (+1, -1) then (0, -0.5); the codes beyond point 3 are read
   // and not used. The first point with its decimals implied.
-  file += utighead("  6", "   450", "    100", "4040" "5055" + std::string(56, '0'));
+  file += utighead("  6", "   450", "    100",
+                   "4040"
+                   "5055" +
+                       std::string(56, '0'));
   // 18 points: 16 steps of +0.1 in latitude on the header, the 17th on a
   // continuation record holding one pair; the rest of that record ignored.
   std::string up;
@@ -298,12 +301,13 @@ TEST_F(LineFilesTest, SelectionPolygonVertexLimit) {
     EXPECT_EQ(rec.curves[0][998], std::make_pair(static_cast<float>(998 % 90), static_cast<float>(998 / 90)));
     EXPECT_EQ(has(out, "WARNING"), n == 1000);
     if (n == 1000) {
-      EXPECT_TRUE(has(out, " Number of vertices to read     =   1000\n"
-                           " Number of vertices to plot     =   1001\n"
-                           " Max number of vertices to plot =   1000\n"
-                           " => RESETTING TO:\n"
-                           " Number of vertices to read     =    999\n"
-                           " Number of vertices to plot     =   1000\n"));
+      EXPECT_TRUE(has(out,
+                      " Number of vertices to read     =   1000\n"
+                      " Number of vertices to plot     =   1001\n"
+                      " Max number of vertices to plot =   1000\n"
+                      " => RESETTING TO:\n"
+                      " Number of vertices to read     =    999\n"
+                      " Number of vertices to plot     =   1000\n"));
     }
   }
 }
@@ -359,8 +363,8 @@ TEST_F(LineFilesTest, ReadErrorsNameTheFileAndTheLine) {
     Recorder rec;
     const std::string out = read(c.type, c.clip, c.text, rec);
     const std::string name = "lines.txt" + std::string(21, ' '), line = std::to_string(c.line);
-    EXPECT_TRUE(has(out, " WHILE READING FILE " + name + "\n line #" + std::string(7 - line.size(), ' ') + line +
-                             "\n " + c.why + "\n input file " + name + " closed\n"))
+    EXPECT_TRUE(has(out, " WHILE READING FILE " + name + "\n line #" + std::string(7 - line.size(), ' ') +
+                             line + "\n " + c.why + "\n input file " + name + " closed\n"))
         << out;
     EXPECT_EQ(rec.curves.size(), c.curves);
     EXPECT_FALSE(has(out, "total nb of plotted curves"));
