@@ -40,6 +40,7 @@ void project(float lon, float lat, float& x, float& y) {
 // lie on opposite edges of the map. A piece of one point between two such
 // segments is left out.
 void drawline(std::span<float> x, std::span<float> y, int n) {
+  n = std::min(n, mp);
   if (n <= 0) return;
   std::array<bool, mp> cut{};
   for (int i = 1; i < n; ++i) {
@@ -183,34 +184,24 @@ class mapdrawer : public linesink {
     clipped_ = contourset.lclip && (type == 1 || type == 2 || type == 5);
   }
 
+  // Without clipping every point counts as inside: every segment is drawn.
   void first(float lon, float lat) override {
-    if (clipped_) {
-      if (type_ == 5) lon = reduced(lon);
-      qin_ = inside(lon, lat);
-      qlon_ = rad(lon);
-      qlat_ = rad(lat);
-      if (qin_) pen(qlon_, qlat_, 0);
-      return;
-    }
+    if (clipped_ && type_ == 5) lon = reduced(lon);
+    qin_ = !clipped_ || inside(lon, lat);
     qlon_ = rad(lon);
     qlat_ = rad(lat);
-    pen(qlon_, qlat_, 0);
+    if (qin_) pen(qlon_, qlat_, 0);
   }
 
   // A segment with an end inside the box is drawn whole; one with both ends
   // outside is dropped, even where it crosses the box.
   void next(float lon, float lat) override {
-    if (type_ == 5 && clipped_) lon = reduced(lon);
+    if (clipped_ && type_ == 5) lon = reduced(lon);
+    const bool pin = !clipped_ || inside(lon, lat);
     const float plon = rad(lon), plat = rad(lat);
-    const bool cut = crossseam(qlon_, qlat_, plon, plat);
-    if (clipped_) {
-      const bool pin = inside(lon, lat);
-      if (pin && !qin_) pen(qlon_, qlat_, 0);
-      if (pin || qin_) pen(plon, plat, cut ? 0 : 1);
-      qin_ = pin;
-    } else {
-      pen(plon, plat, cut ? 0 : 1);
-    }
+    if (pin && !qin_) pen(qlon_, qlat_, 0);
+    if (pin || qin_) pen(plon, plat, crossseam(qlon_, qlat_, plon, plat) ? 0 : 1);
+    qin_ = pin;
     qlon_ = plon;
     qlat_ = plat;
   }

@@ -114,6 +114,7 @@ class linefile {
   linefile(int type, bool clip, linesink& sink) : type_(type), clip_(clip), sink_(sink) {}
 
   stop read();
+  int count() const { return count_; }
 
  private:
   std::optional<std::string> line() {
@@ -127,13 +128,12 @@ class linefile {
     freeform::Reader r([this] { return line(); });
     return r.all(v...);
   }
-  // A free-format point line inside a curve: its end is an error.
-  stop point(float& a, float& b, bool& ok) {
-    ok = false;
+  // A free-format point line inside a curve, where the end of the file is
+  // an error: nothing when it is read.
+  std::optional<stop> point(float& a, float& b) {
     switch (values(a, b)) {
       case freeform::Got::value:
-        ok = true;
-        return {};
+        return std::nullopt;
       case freeform::Got::bad:
         return readerror(lineno_, unreadable);
       case freeform::Got::end:
@@ -158,8 +158,6 @@ class linefile {
   bool clip_;
   linesink& sink_;
   int lineno_ = 0;
-
- public:
   int count_ = 0;
 };
 
@@ -271,10 +269,9 @@ stop linefile::gebco() {
     }
     if (n < 0) return readerror(lineno_, negative);
     counted(row({count_ + 1, code, n}));
-    bool ok = false;
     for (std::int64_t k = 1; k == 1 || k <= n; ++k) {
       float lat = 0, lon = 0;
-      if (stop s = point(lat, lon, ok); !ok) return s;
+      if (auto s = point(lat, lon)) return *s;
       if (k == 1)
         sink_.first(lon, lat);
       else
@@ -314,10 +311,9 @@ stop linefile::usgs() {
 
 // The n point lines of a GSHHS polygon, handed over one by one or skipped.
 stop linefile::gshhspoints(int n, bool deliver) {
-  bool ok = false;
   for (int k = 1; k <= n; ++k) {
     float lon = 0, lat = 0;
-    if (stop s = point(lon, lat, ok); !ok) return s;
+    if (auto s = point(lon, lat)) return *s;
     if (!deliver) continue;
     if (k == 1)
       sink_.first(lon, lat);
@@ -373,12 +369,11 @@ stop linefile::gshhs() {
     // last point of a piece is carried over as the first of the next.
     counted(first);
     if (n == 0) continue;
-    bool ok = false;
-    if (stop s = point(b.xp[0], b.yp[0], ok); !ok) return s;
+    if (auto s = point(b.xp[0], b.yp[0])) return *s;
     int filled = 1;
     for (int k = 2; k <= n; ++k) {
       float lon = 0, lat = 0;
-      if (stop s = point(lon, lat, ok); !ok) return s;
+      if (auto s = point(lon, lat)) return *s;
       const auto i = static_cast<std::size_t>(filled++);
       b.xp[i] = lon;
       b.yp[i] = lat;
@@ -471,7 +466,7 @@ void readlinefile(int type, bool clip, linesink& sink) {
   switch (s.how) {
     case stop::end:
       sayline(std::string(43, '-'));
-      sayline("total nb of plotted curves = ", i6(file.count_));
+      sayline("total nb of plotted curves = ", i6(file.count()));
       sayline(closedline());
       menutail();
       return;
