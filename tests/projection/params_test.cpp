@@ -138,8 +138,8 @@ TEST_F(ParamsTest, Refusals) {
       // IMW: equal bounding parallels.
       {"slat2_equal_imw_parallels", 14, 40, 60, 180, slat2, 40, 1, 44},
       // Perspective seen from the globe, then from infinity, then 90.
-      {"sangle1_perspective_180", 11, 30, 60, 180, sangle1, 0, 3, 90},
-      {"sangle1_perspective_0", 12, 30, 60, 180, sangle1, 0, 1, 90},
+      {"sangle1_view_angle_180", 11, 30, 60, 180, sangle1, 0, 3, 90},
+      {"sangle1_view_angle_0", 12, 30, 60, 180, sangle1, 0, 1, 90},
       // The azimuthal equal-area capped at no angle, then at a negative one.
       {"sangle1_azimuthal_cap_0", 6, 30, 60, 180, sangle1, 0, 1, 60},
   };
