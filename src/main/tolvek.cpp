@@ -21,6 +21,7 @@
 #include "console/runinfolib/runinfo.hpp"
 #include "fmplot/fpsbchbll.hpp"
 #include "fmplot/fpsseis.hpp"
+#include "fmplot/mapseis.hpp"
 #include "fmplot/stereo/stereoproj.hpp"
 #include "math/anglelib/anglelib.hpp"
 #include "plot/attributes.hpp"
@@ -38,6 +39,7 @@ constexpr int catalogue_in = 1;   // input file: the catalogue read
 constexpr int catalogue_out = 1;  // output file: the catalogue written
 constexpr int sish_out = 2;       // output file: the Si-Sh file
 constexpr int comfile_unit = 15;
+constexpr int map_subplot = 1;
 constexpr int stereo_subplot = 2;  // the stereonet plot
 constexpr int pages_subplot = 3;   // the pages of P, B and T stereonets
 constexpr int angles_in_degrees = 1;
@@ -46,6 +48,14 @@ constexpr int angles_in_degrees = 1;
 fpsarrays catalogue() {
   const auto& f = fpsblk;
   return {f.strike1[0], f.dip1[0], f.rake1[0], f.strike1[1], f.dip1[1], f.rake1[1], f.fpslabel};
+}
+
+// The catalogue as the map reads it, with nodal plane j (1 the plane read,
+// 2 the auxiliary plane); the map writes the projected positions.
+maparrays mapdata(int j) {
+  auto& f = fpsblk;
+  const auto c = static_cast<std::size_t>(j - 1);
+  return {f.xproj1, f.yproj1, f.rlong1, f.rlat1, f.depth1, f.cdate1, f.ctime1, f.strike1[c], f.dip1[c], f.rake1[c]};
 }
 
 void menubody(const std::string& plotname, bool lwritesish) {
@@ -120,7 +130,7 @@ void tolvek() {
     int ifile = catalogue_in, inter = 5;
     fpsreadex1(ifile, inter);
   }
-  // The seismotectonic map's initialisation belongs here, before the stereonets'.
+  mapseis4(mapdata(1), fpsblk.nfps, nfpsmax, sish_out, lwritesish, map_subplot, 5);
   fpsseis3(catalogue(), nfpsmax, fpsblk.nfps, stereo_subplot, 5);
   {
     int iproj = 1;
@@ -178,6 +188,8 @@ void tolvek() {
       } else if (choice == 1200) {
         int ofile = catalogue_out, mode = 0;
         fpswrite1(ofile, mode);
+      } else if (choice == 2001 || choice == 2002) {
+        mapseis4(mapdata(choice - 2000), fpsblk.nfps, nfpsmax, sish_out, lwritesish, map_subplot, 0);
       } else if (choice == 3000) {
         fpsseis3(catalogue(), nfpsmax, fpsblk.nfps, stereo_subplot, 0);
       } else if (choice == 3001) {

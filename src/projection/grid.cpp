@@ -416,16 +416,20 @@ void drawllgrid() {
   menutail();
 }
 
-void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
+bool extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
   const gridll_t& g = gridll;
   const float lons[4] = {g.longmin, g.longmax, g.longmax, g.longmin};
   const float lats[4] = {g.latmin, g.latmin, g.latmax, g.latmax};
+  bool all = true, first = true;
   for (int k = 0; k < 4; ++k) {
     float x = 0, y = 0;
     project(lons[k], lats[k], x, y);
-    if (k == 0) {
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+      all = false;
+    } else if (first) {
       xmin = xmax = x;
       ymin = ymax = y;
+      first = false;
     } else {
       xmin = std::min(xmin, x);
       xmax = std::max(xmax, x);
@@ -433,4 +437,7 @@ void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
       ymax = std::max(ymax, y);
     }
   }
+  // No corner at all: an extent of no size, never one left from the caller.
+  if (first) xmin = xmax = ymin = ymax = 0;
+  return all;
 }

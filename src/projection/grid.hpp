@@ -43,4 +43,6 @@ void sllgrid3(float& latmin, float& latmax, float& longmin, float& longmax, floa
 void drawllgrid();
 
 // The smallest and largest projected x and y of the box's four corners.
-void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);
+// False when a corner has no finite image (a pole on Mercator, a corner
+// beyond an azimuthal's cap): the extent then spans the other corners only.
+bool extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);

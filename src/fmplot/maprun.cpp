@@ -1,0 +1,142 @@
+#include "fmplot/maprun.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/conversion/fixedwidth.hpp"
+#include "console/headtail/reports.hpp"
+#include "console/inoutlib/iocom.hpp"
+#include "console/runinfolib/captions.hpp"
+#include "fmplot/stress/shsymbols.hpp"
+#include "fmplot/stress/sish.hpp"
+#include "math/anglelib/anglelib.hpp"
+#include "plot/attributes.hpp"
+#include "plot/subplot.hpp"
+#include "plot/symbols.hpp"
+#include "projection/contours1.hpp"
+#include "projection/grid.hpp"
+#include "projection/mappoint.hpp"
+#include "projection/projlln.hpp"
+
+namespace {
+
+const std::string equals(36, '=');
+
+void box(std::string_view title) {
+  sayline(equals);
+  sayline(title);
+  sayline(equals);
+}
+
+void captions(int ndata) {
+  box("PLOTTING INFORMATION");
+  int saved = 0, bottomcentre = -2, bottomleft = -1;
+  stextalign(saved, 3);
+  stextalign(bottomcentre, 1);
+  cmplotruninfo0(10.5f, 28.0f);
+  stextalign(bottomleft, 1);
+  cmplotcharinfo0("Number of data: " + fw::i(ndata, 0), 1, 2.0f, 28.0f);
+  stextalign(saved, 1);
+}
+
+// The projected grid box fitted to 17 by 26 cm from (2, 2) cm, equal
+// scales. A box with a corner off the map, or of no width or height (a
+// Mollweide box from pole to pole has its corners on one meridian), has no
+// scale: the subplot keeps the one it has, and the user is told why.
+void scaletogrid() {
+  box("SCALING GRID IN A4 Portrait");
+  float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  const bool finite = extrllgrid(xmin, ymin, xmax, ymax);
+  if (finite && xmax > xmin && ymax > ymin) {
+    float x0 = 2.0f, y0 = 2.0f, w = 17.0f, h = 26.0f;
+    int ixy = 1;
+    sus2cm3(x0, y0, w, h, xmin, xmax, ymin, ymax, ixy, 1);
+    return;
+  }
+  warninghead(mapseisid.name, mapseisid.version, mapseisid.date);
+  if (!finite) {
+    sayline("A CORNER OF THE LAT-LONG GRID BOX HAS NO PLACE");
+    sayline("ON THIS PROJECTION (A POLE ON MERCATOR?)");
+  } else {
+    sayline("THE CORNERS OF THE LAT-LONG GRID BOX PROJECT");
+    sayline("ONTO A LINE OR A POINT:");
+  }
+  sayline("x from", fw::f(xmin, 10, 4) + " to" + fw::f(xmax, 10, 4));
+  sayline("y from", fw::f(ymin, 10, 4) + " to" + fw::f(ymax, 10, 4));
+  sayline("==> MAP SCALE UNCHANGED: CHANGE THE GRID BOX (320)");
+  sayline("    OR SCALE BY HAND (11) WITHOUT FITTING (15)");
+  warningtail00();
+}
+
+// The stress of every mechanism: the SH table, its symbols and its Si-Sh
+// record. False when the Si-Sh file refused a line.
+bool stresses(const maparrays& d, int ndata, int isiout, bool lsiout, float thrrad) {
+  box("PLOTTING STRESS DIRECTIONS");
+  if (lsiout && !writesishhead(isiout)) return false;
+  for (int i = 0; i < ndata; ++i) {
+    planestress s = stressofplane(d.azd1[i], d.dipd1[i], d.rakd1[i], thrrad);
+    writepbsv(s, iocom.isounit);
+    // The threshold marks the table only: symbols and record take the axis.
+    s.isv = std::abs(s.isv);
+    dmapsh2({&d.xd[i], 1}, {&d.yd[i], 1}, {&s.azsh, 1}, {&s.isv, 1}, 1);
+    if (lsiout && !writesishrec(isiout, i + 1,
+                                {d.date1[i], d.time1[i], d.rlat[i], d.rlong[i], d.depth[i], d.azd1[i],
+                                 d.dipd1[i], d.rakd1[i], s}))
+      return false;
+  }
+  return !lsiout || flushsish(isiout);
+}
+
+}  // namespace
+
+bool maprun(const maparrays& d, int ndata, int isiout, bool lsiout, int isub, const mapsettings& s,
+            float thrrad) {
+  ndata = std::clamp(ndata, 0, d.size());
+  ssubplot(isub, 1);
+  captions(ndata);
+  if (s.lscalegrid) scaletogrid();
+
+  box("PLOTTING LAT LONG GRID");
+  drawllgrid();
+
+  if (s.lplotsymb) {
+    box("PLOTTING LOCATION");
+    bool useproj = true;
+    mappoint(useproj, 0);
+  }
+
+  if (s.lplotepi || s.lplotsh) {
+    float sizmaxa = 0, sizmina = 0;
+    int iepitype = 0, isha = 0, iepimap = s.iepimap;
+    smapsh2(sizmaxa, sizmina, iepitype, isha, 3);
+    ssymbolsize(sizmaxa, 1);
+    ssymboltype(iepimap, 1);
+    sayline(equals);
+    sayline("PROJECTING EPICENTERS");
+    sayline("LONG, LAT --> X, Y");
+    sayline(equals);
+    // The longitudes and latitudes stay in degrees; only xd and yd change.
+    deg2rad(d.xd, d.rlong, ndata);
+    deg2rad(d.yd, d.rlat, ndata);
+    projlln(d.xd, d.yd, d.xd, d.yd, ndata);
+  }
+
+  if (s.lplotepi) {
+    box("PLOTTING EPICENTERS");
+    ussymbol(d.xd, d.yd, ndata);
+  }
+
+  if (s.lplotsh && !stresses(d, ndata, isiout, lsiout, thrrad)) return false;
+
+  if (s.lplotcont) {
+    box("PLOTTING LAT LONG CONTOURS");
+    float latmin = 0, latmax = 0, longmin = 0, longmax = 0, latinc = 0, longinc = 0, ticsize = 0;
+    int nptgrid = 0, nptick = 0, igrid = 0, ndec = 0;
+    sllgrid3(latmin, latmax, longmin, longmax, latinc, longinc, nptgrid, ticsize, nptick, igrid, ndec, 3);
+    contours1(longmin, longmax, latmin, latmax, 1);
+  }
+  return true;
+}
