@@ -43,14 +43,16 @@ void captions(int ndata) {
 }
 
 // The projected grid box fitted to 17 by 26 cm from (2, 2) cm, equal
-// scales. A box with a corner off the map, or of no width or height (a
-// Mollweide box from pole to pole has its corners on one meridian), has no
-// scale: the subplot keeps the one it has, and the user is told why.
+// scales. A box with a corner off the map, or with no width or height to
+// speak of (a Mollweide box from pole to pole has its corners on one
+// meridian, a few rounding errors apart), has no scale: the subplot keeps
+// the one it has, and the user is told why.
 void scaletogrid() {
   box("SCALING GRID IN A4 Portrait");
   float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
   const bool finite = extrllgrid(xmin, ymin, xmax, ymax);
-  if (finite && xmax > xmin && ymax > ymin) {
+  const float w = xmax - xmin, h = ymax - ymin;
+  if (finite && w > 1e-4f * h && h > 1e-4f * w) {
     float x0 = 2.0f, y0 = 2.0f, w = 17.0f, h = 26.0f;
     int ixy = 1;
     sus2cm3(x0, y0, w, h, xmin, xmax, ymin, ymax, ixy, 1);

@@ -19,6 +19,7 @@
 #include "fmplot/stress/sish.hpp"
 #include "plot/plotblocks.hpp"
 #include "plot/subplot.hpp"
+#include "plot/symbols.hpp"
 #include "projection/grid.hpp"
 #include "projection/projlln.hpp"
 #include "projection/sprojll2.hpp"
@@ -194,3 +195,242 @@ TEST_F(MapTest, TwoRunsAppendToTheSiShFile) {
 }
 
 }  // namespace
+
+// The switches of each layer: the boxes announced, whether the epicentres
+// are projected, and what is drawn at the epicentre and along SHmax (a
+// normal fault, SHmax bars at 150 degrees).
+TEST_F(MapTest, LayerSwitches) {
+  struct {
+    const char* keys;
+    bool projected, centre, shmax;
+    std::vector<const char*> boxes, absent;
+  } cases[] = {
+      {"341\nn\n342\nn\n", false, false, false, {"SCALING GRID"}, {"PROJECTING", "PLOTTING EPICENTERS", "STRESS"}},
+      {"341\ny\n342\nn\n", true, true, false, {"PROJECTING", "PLOTTING EPICENTERS"}, {"STRESS", "data nb"}},
+      // The SH symbols bring their own epicentre symbol, a filled circle...
+      {"341\nn\n342\ny\n", true, true, true, {"PROJECTING", "STRESS", "data nb"}, {"PLOTTING EPICENTERS"}},
+      // ... unless its code is 0.
+      {"341\nn\n342\ny\n315\n30\n0\n99\n", true, false, true, {"STRESS"}, {"PLOTTING EPICENTERS"}},
+      {"", true, true, true, {"PLOTTING EPICENTERS", "STRESS"}, {}},
+      // All four off, the stored transform: captions and grid only.
+      {"341\nn\n342\nn\n15\nn\n", false, false, false, {"PLOTTING LAT LONG GRID"}, {"SCALING GRID", "PROJECTING"}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(k.keys)));
+    fresh();
+    c = {};
+    c.add(italy[1]);
+    const bool stored = std::string(k.keys).find("15\nn") != std::string::npos;
+    gridbox(41, 45, 11, 16, stored ? 1 : 0);
+    map(nomenus + k.keys + runclosed + "99\n");
+    const std::string out = output();
+    for (const char* b : k.boxes) EXPECT_TRUE(has(out, b)) << b;
+    for (const char* b : k.absent) EXPECT_FALSE(has(out, b)) << b;
+    EXPECT_FALSE(has(out, "MAPPING POINTS"));
+    EXPECT_FALSE(has(out, "MAPPING CONTOURS"));
+    EXPECT_EQ(c.xd[0] != -999, k.projected);
+    const auto [ex, ey] = pagecm(c.xd[0], c.yd[0]);
+    EXPECT_EQ(plt1blk.us0tocm[1] == (vec2f{10, 8}), stored);
+    closeplot();
+    if (stored) {
+      // The grid about the box's centre where 2.5 cm a map unit from (10,
+      // 8) cm puts it.
+      const auto [x, y] = ProjTest::projected(13.5f, 43);
+      const Box b = inkbox(0, 0, pagewidth() - 1, px(26));
+      ASSERT_FALSE(b.empty());
+      EXPECT_NEAR((b.x0 + b.x1) / 2.0, px(10 + 2.5f * x), px(0.5f));
+      EXPECT_NEAR((b.y0 + b.y1) / 2.0, px(8 + 2.5f * y), px(0.5f));
+    }
+    if (!k.projected) {
+      if (!stored) {
+        EXPECT_EQ(inked(0, 0, pagewidth() - 1, px(26)), 0) << "only the captions above the map";
+      }
+      continue;
+    }
+    EXPECT_EQ(inkat(ex, ey, 0, 0, 0) > 0, k.centre);
+    EXPECT_EQ(inkat(ex, ey, 150, 1.4f, 0) > 0, k.shmax);
+    EXPECT_EQ(inkat(ex, ey, 150, -1.4f, 0) > 0, k.shmax);
+  }
+}
+
+// Where Mercator and the stress geometry put the symbols, worked out here:
+// x = longitude, y = ln tan(pi/4 + latitude/2) (radians; the origin's
+// offsets cancel in the fit), the grid box's corners fitted into 17 by 26 cm
+// from (2, 2) cm at one scale; each mechanism's SHmax pair along the
+// azimuth of its flattest axis, bars where S1 is the steepest axis, arrows
+// pointing in otherwise; the Shmin pair across it.
+TEST_F(MapTest, ShSymbolsWhereTheGeometryPutsThem) {
+  for (const mech& m : italy) c.add(m);
+  gridbox(41, 45, 11, 16);
+  map(nomenus + runclosed + "99\n");
+  output();
+  closeplot();
+
+  auto mx = [](double lon) { return lon * sishcheck::pi / 180; };
+  auto my = [](double lat) { return std::log(std::tan(sishcheck::pi / 4 + lat * sishcheck::pi / 360)); };
+  const double s = std::min(17 / (mx(16) - mx(11)), 26 / (my(45) - my(41)));
+  for (const mech& m : italy) {
+    SCOPED_TRACE(m.date);
+    const float ex = static_cast<float>(2 + s * (mx(m.lon) - mx(11)));
+    const float ey = static_cast<float>(2 + s * (my(m.lat) - my(41)));
+    const sishcheck::expected e = sishcheck::independent(m.strike, m.dip, m.rake);
+    const auto [sv, shdeg] = e.svshmax.at(0);
+    const float sh = static_cast<float>(shdeg);
+    SCOPED_TRACE("Sv " + std::to_string(sv) + " SHmax " + std::to_string(sh));
+    EXPECT_GT(inkat(ex, ey, 0, 0, 0), 0) << "the epicentre";
+    for (float side : {1.0f, -1.0f}) {
+      // Both pairs on their axes, 0.4 to 2.4 cm out, nothing between them
+      // or beyond.
+      EXPECT_GT(inkat(ex, ey, sh, side * 1.4f, 0, 0), 0);
+      EXPECT_GT(inkat(ex, ey, sh + 90, side * 1.4f, 0, 0), 0);
+      EXPECT_EQ(inkat(ex, ey, sh + 45, side * 1.4f, 0), 0);
+      EXPECT_EQ(inkat(ex, ey, sh, side * 2.7f, 0), 0);
+      // A bar is 0.43 cm wide all along; an arrow pointing in is a point
+      // near the epicentre and 0.86 cm wide at its head.
+      const bool bar = sv == 1;
+      EXPECT_EQ(inkat(ex, ey, sh, side * 0.5f, 0.15f, 0) > 0, bar);
+      EXPECT_EQ(inkat(ex, ey, sh, side * 1.15f, 0.32f, 0) > 0, !bar);
+    }
+  }
+}
+
+// The symbols' centimetres follow the transform the map draws with: one set
+// by hand (11) while the plot is closed, used without fitting to the grid,
+// through a RUN that opens the plot and one after the page was closed and a
+// new one opened (newpage 1).
+TEST_F(MapTest, SymbolSizesFollowTheTransformInUse) {
+  c.add(italy[1]);
+  gridbox(41, 45, 11, 16);
+  map(nomenus + "15\nn\n11\ny\n-9\n18.5\n80\n0\n0\n80\n" + runclosed + "1000\n1\n\n\n\n99\n");
+  EXPECT_EQ(plt1blk.us0tocm[1], (vec2f{-9, 18.5f}));
+  const std::string out = output();
+  EXPECT_NE(out.find("dispose of the plot"), std::string::npos);
+  closeplot();
+  const auto [x, y] = ProjTest::projected(13.5f, 42);
+  const float ex = -9 + 80 * x, ey = 18.5f + 80 * y;
+  // SHmax bars at 150 degrees, 2 cm long from 0.4 cm out.
+  for (float side : {1.0f, -1.0f}) {
+    EXPECT_GT(inkat(ex, ey, 150, side * 0.5f, 0, 0), 0);
+    EXPECT_GT(inkat(ex, ey, 150, side * 2.3f, 0, 0), 0);
+    EXPECT_EQ(inkat(ex, ey, 150, side * 2.55f, 0), 0);
+  }
+}
+
+// A grid box whose projected corners give no scale: the RUN says why and
+// keeps the subplot's transform, and draws on.
+TEST_F(MapTest, GridBoxWithNoScaleIsReported) {
+  struct {
+    int iproj;
+    const char* why;
+  } cases[] = {
+      {15, "HAS NO PLACE"},  // Mercator to the poles: no finite corner
+      {24, "ONTO A LINE"},   // Mollweide pole to pole: the corners on one meridian
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.iproj);
+    fresh();
+    c = {};
+    c.add(italy[0]);
+    gridbox(-90, 90, -180, 180, 1);
+    run([&] {
+      int ip = k.iproj;
+      sprojll2(ip, 1);
+    });
+    output();
+    map(nomenus + "342\nn\n" + runclosed + "\n99\n");
+    const std::string out = output();
+    EXPECT_TRUE(has(out, k.why)) << out;
+    EXPECT_TRUE(has(out, "MAP SCALE UNCHANGED"));
+    EXPECT_TRUE(has(out, "PLOTTING EPICENTERS"));
+    EXPECT_EQ(plt1blk.us0tocm[1], (vec2f{10, 8}));
+    EXPECT_EQ(plt1blk.ustocm[1], (mat22f{{{2.5f, 0}, {0, 2.5f}}}));
+  }
+}
+
+// No data: the caption, the grid, no symbol, and with Si-Sh writing on a
+// header line only.
+TEST_F(MapTest, NoDataWritesTheHeaderOnly) {
+  opensish();
+  map(nomenus + runclosed + "99\n", true);
+  const std::string out = output();
+  EXPECT_TRUE(has(out, "PLOTTING STRESS DIRECTIONS"));
+  EXPECT_FALSE(has(out, "data nb"));
+  ASSERT_TRUE(units::close(22));
+  EXPECT_EQ(read_file(workdir() / "sish.txt"), sishheader() + "\n");
+}
+
+// A channel that takes `room` writes, then refuses, and may refuse its
+// flush.
+class Refusing : public units::Channel {
+ public:
+  Refusing(int room, bool flushfails) : room_(room), flushfails_(flushfails) {}
+  std::optional<std::string> readline() override { return std::nullopt; }
+  bool write(std::string_view) override { return room_-- > 0; }
+  bool flush() override { return !flushfails_; }
+  bool close() override { return room_ >= 0 && !flushfails_; }
+
+ private:
+  int room_;
+  bool flushfails_;
+};
+
+// A Si-Sh file that is not open, or that refuses a line or its flush: the
+// error is reported, the RUN stops at once (no line-file menu, no further
+// mechanism) and the file is closed; nothing claims it was written.
+TEST_F(MapTest, SiShFailureStopsTheRun) {
+  struct {
+    const char* what;
+    int room;  // lines taken; -1: the file is not open
+    bool flushfails;
+    const char* report;
+    int tables;  // SH tables printed
+  } cases[] = {
+      {"not open", -1, false, "Si-Sh OUTPUT FILE IS NOT OPEN", 0},
+      {"header refused", 0, false, "THE Si-Sh HEADER LINE", 0},
+      {"second record refused", 2, false, "THE Si-Sh RECORD OF DATA NB      2", 2},
+      {"flush refused", 10, true, "THE LAST Si-Sh RECORDS", 3},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    fresh();
+    c = {};
+    for (const mech& m : italy) c.add(m);
+    if (k.room >= 0) {
+      units::bind(22, std::make_shared<Refusing>(k.room, k.flushfails), "sish.txt");
+      fiocom.iopou[1] = true;
+      fiocom.oufnam[1] = textfit("sish.txt", 40);
+    }
+    map("343\nn\n" + runclosed + "\n99\n", true);
+    const std::string out = output();
+    EXPECT_TRUE(has(out, k.report)) << out;
+    EXPECT_FALSE(has(out, "PLOTTING LAT LONG CONTOURS"));
+    EXPECT_FALSE(has(out, "completed"));
+    int tables = 0;
+    for (auto p = out.find(" data nb|"); p != std::string::npos; p = out.find(" data nb|", p + 1)) ++tables;
+    EXPECT_EQ(tables, k.tables);
+    EXPECT_FALSE(fiocom.iopou[1]);
+    EXPECT_FALSE(units::isopen(22));
+    EXPECT_EQ(units::lostdata(), k.room >= 0);
+  }
+}
+
+// The plot library's symbol size and type, changed by a RUN, are put back
+// on leaving when the plot is open; after closing it (20) nothing is.
+TEST_F(MapTest, LeavingRestoresTheSymbolSizeAndType) {
+  c.add(italy[0]);
+  openplot();
+  for (bool close : {false, true}) {
+    SCOPED_TRACE(close);
+    run([] {
+      float size = 0.25f;
+      int type = 3;
+      ssymbolsize(size, 1);
+      ssymboltype(type, 1);
+    });
+    map(nomenus + "1000\n0\n" + (close ? "20\n\n" : "") + "99\n");
+    output();
+    EXPECT_EQ(iocom.lplotfile, !close);
+    EXPECT_FLOAT_EQ(plt2blk.symbsize, close ? 0.4f : 0.25f);
+    EXPECT_EQ(plt2blk.symbtype, close ? -4 : 3);
+  }
+}
