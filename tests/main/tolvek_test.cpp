@@ -3,15 +3,21 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "catalogue/fpsblk.hpp"
 #include "catalogue/records.hpp"
 #include "console/inoutlib/filetable.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "console/system/host.hpp"
+#include "fmplot/stress/sish.hpp"
+#include "fmplot/stress/sishcheck.hpp"
 #include "support/harness.hpp"
 
 namespace fs = std::filesystem;
@@ -169,6 +175,101 @@ TEST_F(Tolvek, FpfitExampleIsWrittenBackUnchanged) {
   EXPECT_EQ(read_file(workdir() / "back.fps"), read_file(workdir() / "mechanisms.fps"));
 }
 
+// The plane a record names (strike, dip, rake in degrees) is the auxiliary
+// plane of (strike, dip, rake): its normal lies along the other's slip.
+void expectauxiliary(const std::string& line, double strike, double dip, double rake) {
+  using sishcheck::number;
+  const double f = number(line, sishcheck::fstrike) / sishcheck::todeg;
+  const double t = number(line, sishcheck::fdip) / sishcheck::todeg;
+  const double n2[3] = {std::sin(t) * std::sin(f), -std::sin(t) * std::cos(f), std::cos(t)};
+  const auto p = sishcheck::pbt(strike, dip, rake);
+  // The slip of the plane read lies in the plane of P and T, at 45 degrees
+  // from each: (T - P)/sqrt 2 up to its sign.
+  double dot = 0;
+  for (int k = 0; k < 3; ++k) dot += n2[k] * (p[2][k] - p[0][k]) / std::sqrt(2.0);
+  // Angles rounded to whole degrees in the record.
+  EXPECT_NEAR(std::fabs(dot), 1.0, 2e-4) << line;
+}
+
+// A whole session from the main menu: the example catalogue read, Si-Sh
+// writing switched on, the map with nodal plane 1 (the Si-Sh file opened
+// first), the stereonets and their pages on the same plot, quit. Every
+// record holds the axes the geometry gives for its mechanism.
+TEST_F(Tolvek, MapAndStereonetsSession) {
+  examples(workdir());
+  EXPECT_EQ(session("map_and_stereonets_session"), std::nullopt);
+  EXPECT_FALSE(iocom.lplotfile);
+  EXPECT_FALSE(fiocom.iopou[1]);
+  const auto all = sishcheck::lines(read_file(workdir() / "sish.txt"));
+  ASSERT_EQ(all.size(), 6u);
+  EXPECT_EQ(all[0], sishheader());
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(all[i + 1]);
+    sishcheck::checkstress(all[i + 1], fpsblk.strike1[0][i], fpsblk.dip1[0][i], fpsblk.rake1[0][i]);
+  }
+}
+
+// Commands 2001 and 2002 on one Si-Sh file: a header and five records
+// each, every field as the catalogue gives it, the plane of 2002 the
+// auxiliary plane of the one read; the axes, steepest axis and SHmax do
+// not depend on the plane mapped.
+TEST_F(Tolvek, SiShFileOnBothPlanes) {
+  examples(workdir());
+  const std::string map = "343\nn\n340\nn\n1000\n\n\n99\n";
+  keyboard("\n1000\n1001\nmechanisms.hash\n7\ny\n2001\nsish.txt\n" + map + "2002\n343\nn\n340\nn\n1000\n0\n99\n9999\n\n");
+  EXPECT_EQ(run([] { tolvek(); }), std::nullopt);
+  output();
+  const auto all = sishcheck::lines(read_file(workdir() / "sish.txt"));
+  ASSERT_EQ(all.size(), 12u);
+  EXPECT_EQ(all[0], sishheader());
+  EXPECT_EQ(all[6], sishheader());
+  const std::vector<std::string> hash = sishcheck::lines(read_file(workdir() / "mechanisms.hash"));
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::string& one = all[1 + i];
+    const std::string& two = all[7 + i];
+    // year month day hour minute second id lat lon depth mag strike dip rake ...
+    std::istringstream in(hash[i]);
+    int year = 0, month = 0, day = 0;
+    double skip = 0, lat = 0, lon = 0, depth = 0, strike = 0, dip = 0, rake = 0;
+    in >> year >> month >> day >> skip >> skip >> skip >> skip >> lat >> lon >> depth >> skip >> strike >> dip >> rake;
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+    for (const std::string* l : {&one, &two}) {
+      SCOPED_TRACE(*l);
+      EXPECT_EQ(sishcheck::field(*l, sishcheck::fdate), date);
+      EXPECT_NEAR(sishcheck::number(*l, sishcheck::flat), lat, 0.005001);
+      EXPECT_NEAR(sishcheck::number(*l, sishcheck::flong), lon, 0.005001);
+      EXPECT_NEAR(sishcheck::number(*l, sishcheck::fdepth), depth, 0.05001);
+    }
+    EXPECT_EQ(sishcheck::number(one, sishcheck::fstrike), strike);
+    EXPECT_EQ(sishcheck::number(one, sishcheck::fdip), dip);
+    EXPECT_EQ(sishcheck::number(one, sishcheck::frake), rake);
+    sishcheck::checkstress(one, static_cast<float>(strike), static_cast<float>(dip), static_cast<float>(rake));
+    expectauxiliary(two, strike, dip, rake);
+    // The same P, B and T axes, an axis perhaps given by its opposite.
+    const sishcheck::expected e = sishcheck::independent(strike, dip, rake);
+    for (int k = 0; k < 3; ++k) {
+      const double az = sishcheck::number(two, sishcheck::faz[k]), pl = sishcheck::number(two, sishcheck::fpl[k]);
+      const bool same = std::fabs(pl - e.pl[k]) < 0.11 && sishcheck::apart(az, e.az[k], 360) < 0.2;
+      const bool opposite = std::fabs(pl + e.pl[k]) < 0.11 && sishcheck::apart(az, e.az[k] + 180, 360) < 0.2;
+      EXPECT_TRUE(same || opposite) << "S" << k + 1 << " " << az << " " << pl;
+    }
+    EXPECT_EQ(sishcheck::field(one, sishcheck::fsv), sishcheck::field(two, sishcheck::fsv));
+    EXPECT_LE(sishcheck::apart(sishcheck::number(one, sishcheck::fsh), sishcheck::number(two, sishcheck::fsh), 180), 0.1001);
+  }
+}
+
+// The Si-Sh file opened under a name that exists asks before replacing it,
+// by 13 as by the automatic opening of 2001: "n" keeps the file and the
+// name is asked again, "y" replaces it.
+TEST_F(Tolvek, SiShFileUnderAnExistingName) {
+  write_file(workdir() / "sish.txt", "precious\n");
+  examples(workdir());
+  EXPECT_EQ(session("sish_existing_name"), std::nullopt);
+  EXPECT_EQ(read_file(workdir() / "other.txt"), "");
+  EXPECT_EQ(read_file(workdir() / "sish.txt"), sishheader() + "\n");
+}
+
 // A name in a command file that cannot be opened (here an output file that
 // exists) stops the command file with its notices, and the name is asked at
 // the keyboard. Before, the next lines were taken as names: the catalogue went
@@ -197,6 +298,9 @@ TEST_F(Tolvek, LostOutputEndsTheRunWithStatusThree) {
       {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n9999\n", 3},
       // The same, then the keyboard ends: still 3.
       {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n", 3},
+      // The Si-Sh file of a map RUN: the RUN stops at the loss, before the
+      // line-file menu.
+      {"\n1000\n1000\nmechanisms.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n99\n9999\n\n", 3},
       // Nothing lost: 0 and 2 as before.
       {"\n1000\n1000\nmechanisms.fps\n9999\n", 0},
       {"\n", 2},
@@ -218,6 +322,7 @@ TEST_F(Tolvek, LostOutputEndsTheRunWithStatusThree) {
     EXPECT_EQ(status, c.status);
     const std::string out = output();
     EXPECT_EQ(out.find("WHILE WRITING") != std::string::npos, c.status == 3) << out;
+    EXPECT_EQ(out.find("MAPPING CONTOURS"), std::string::npos);
   }
 }
 
