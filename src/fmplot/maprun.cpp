@@ -73,6 +73,21 @@ void scaletogrid() {
   warningtail00();
 }
 
+// The angle of local north at an epicentre (degrees, projected at x, y),
+// radians clockwise from the map's +y axis: the direction of a step of a
+// tenth of a degree along its meridian. An azimuth is drawn turned by it:
+// meridians converge on a conic or azimuthal map, so that +y is North on
+// the central meridian only. 0 where the step has no image.
+float northangle(float lon, float lat, float x, float y) {
+  constexpr float step = 0.1f;
+  const float sense = lat + step <= 90.0f ? 1.0f : -1.0f;
+  float lon2 = rad(lon), lat2 = rad(lat + sense * step), x2 = 0, y2 = 0;
+  projlln({&x2, 1}, {&y2, 1}, {&lon2, 1}, {&lat2, 1}, 1);
+  const float dx = sense * (x2 - x), dy = sense * (y2 - y);
+  if (!std::isfinite(dx) || !std::isfinite(dy) || (dx == 0 && dy == 0)) return 0;
+  return std::atan2(dx, dy);
+}
+
 // The stress of every mechanism: the SH table, its symbols and its Si-Sh
 // record. False when the Si-Sh file refused a line.
 bool stresses(const maparrays& d, int ndata, int isiout, bool lsiout, float thrrad) {
@@ -83,7 +98,8 @@ bool stresses(const maparrays& d, int ndata, int isiout, bool lsiout, float thrr
     writepbsv(s, iocom.isounit);
     // The threshold marks the table only: symbols and record take the axis.
     s.isv = std::abs(s.isv);
-    dmapsh2({&d.xd[i], 1}, {&d.yd[i], 1}, {&s.azsh, 1}, {&s.isv, 1}, 1);
+    const float onmap = s.azsh + northangle(d.rlong[i], d.rlat[i], d.xd[i], d.yd[i]);
+    dmapsh2({&d.xd[i], 1}, {&d.yd[i], 1}, {&onmap, 1}, {&s.isv, 1}, 1);
     if (lsiout && !writesishrec(isiout, i + 1,
                                 {d.date1[i], d.time1[i], d.rlat[i], d.rlong[i], d.depth[i], d.azd1[i],
                                  d.dipd1[i], d.rakd1[i], s}))

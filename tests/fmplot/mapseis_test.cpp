@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -77,11 +78,10 @@ class MapTest : public ShTest {
     keyboard(keys);
     return run([&] { mapseis4(c.arrays(), c.count(), nfpsmax, 2, lsiout, 1, 0); });
   }
-  // The grid box in degrees, on a grid of the given type, every other grid
-  // setting as at start-up.
-  void gridbox(float latmin, float latmax, float longmin, float longmax, int igrid = 0) {
+  // The grid box in degrees, on a grid of the given type and increment.
+  void gridbox(float latmin, float latmax, float longmin, float longmax, int igrid = 0, float inc = 1) {
     run([&] {
-      float li = 1, gi = 1, tic = 0.1f;
+      float li = inc, gi = inc, tic = 0.1f;
       int np = 3, nt = 2, nd = 1;
       sllgrid3(latmin, latmax, longmin, longmax, li, gi, np, tic, nt, igrid, nd, 1);
     });
@@ -432,5 +432,148 @@ TEST_F(MapTest, LeavingRestoresTheSymbolSizeAndType) {
     EXPECT_EQ(iocom.lplotfile, !close);
     EXPECT_FLOAT_EQ(plt2blk.symbsize, close ? 0.4f : 0.25f);
     EXPECT_EQ(plt2blk.symbtype, close ? -4 : 3);
+  }
+}
+
+// On the Lambert conformal conic (spherical, central meridian 10 E,
+// standard parallels 40 and 55 N) meridians converge: at 30 E local north
+// is turned n (30 - 10) degrees anticlockwise from the map's +y, with n =
+// ln(cos 40 / cos 55) / ln(tan(45 + 55/2) / tan(45 + 40/2)) (Snyder 1987,
+// eq. 15-3). A thrust striking East has SHmax North-South: its arrows lie
+// along the meridian, not along the page's vertical; on the central
+// meridian both agree.
+TEST_F(MapTest, AzimuthsDrawnFromLocalNorth) {
+  c.add({"2016-10-30", "06:40", 45.0f, 30.0f, 9.2f, 90, 45, 90});
+  c.add({"2016-10-30", "06:41", 45.0f, 10.0f, 9.2f, 90, 45, 90});
+  run([] {
+    ProjTest::params(10, 40, 55);
+    int ip = 3;
+    sprojll2(ip, 1);
+  });
+  gridbox(40, 50, 5, 35);
+  map(nomenus + runclosed + "99\n");
+  output();
+  closeplot();
+  const double d = sishcheck::pi / 180;
+  const double n = std::log(std::cos(40 * d) / std::cos(55 * d)) /
+                   std::log(std::tan((45 + 27.5) * d) / std::tan((45 + 20) * d));
+  const float turn = static_cast<float>(-n * 20);
+  EXPECT_NEAR(turn, -14.5f, 0.5f);
+  for (int i = 0; i < 2; ++i) {
+    const float az = i == 0 ? turn : 0.0f;
+    SCOPED_TRACE(az);
+    const auto [ex, ey] = pagecm(c.xd[i], c.yd[i]);
+    for (float side : {1.0f, -1.0f}) {
+      EXPECT_GT(inkat(ex, ey, az, side * 1.4f, 0, 0), 0);
+      EXPECT_GT(inkat(ex, ey, az, side * 2.1f, 0, 0), 0);
+      EXPECT_GT(inkat(ex, ey, az + 90, side * 1.4f, 0, 0), 0);
+      if (i == 0) {
+        EXPECT_EQ(inkat(ex, ey, 0, side * 2.1f, 0, 0), 0) << "not along the page's vertical";
+      }
+    }
+  }
+}
+
+// The catalogue store as the main program hands it to the map (plane 1).
+maparrays store() {
+  auto& f = fpsblk;
+  return {f.xproj1, f.yproj1, f.rlong1, f.rlat1, f.depth1, f.cdate1, f.ctime1, f.strike1[0], f.dip1[0], f.rake1[0]};
+}
+
+// The public Southern California catalogue of 2018 (6091 HASH mechanisms)
+// read and mapped on Mercator in the box 32-37 N, 121-114 W with small
+// symbols, the Si-Sh file written: one record a mechanism, each holding the
+// geometry's axes, and every hundredth epicentre where Mercator puts it.
+TEST_F(MapTest, RealCatalogueOfSouthernCalifornia) {
+  const std::string data = shared_data_dir();
+  if (data.empty() || !std::filesystem::exists(data + "/scedc_2018.hash")) GTEST_SKIP() << "no shared data";
+  std::filesystem::copy_file(data + "/scedc_2018.hash", workdir() / "sc.hash");
+  keyboard("1001\nsc.hash\n");
+  run([] {
+    int ifile = 1, inter = 0;
+    fpsreadex1(ifile, inter);
+  });
+  output();
+  const int n = fpsblk.nfps;
+  ASSERT_EQ(n, 6091);
+  gridbox(32, 37, -121, -114, 1);
+  run([] {
+    float maj = 0.06f, min = 0.03f;
+    int epi = -1, sha = 0;
+    smapsh2(maj, min, epi, sha, 1);
+  });
+  opensish();
+  keyboard(nomenus + runclosed + "99\n");
+  EXPECT_EQ(run([n] { mapseis4(store(), n, nfpsmax, 2, true, 1, 0); }), std::nullopt);
+  output();
+  closeplot();
+
+  ASSERT_TRUE(units::close(22));
+  const auto all = sishcheck::lines(read_file(workdir() / "sish.txt"));
+  ASSERT_EQ(all.size(), 6092u);
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(all[i + 1]);
+    sishcheck::checkstress(all[i + 1], fpsblk.strike1[0][i], fpsblk.dip1[0][i], fpsblk.rake1[0][i]);
+    if (HasFailure()) break;
+  }
+  auto mx = [](double lon) { return lon * sishcheck::pi / 180; };
+  auto my = [](double lat) { return std::log(std::tan(sishcheck::pi / 4 + lat * sishcheck::pi / 360)); };
+  const double s = std::min(17 / (mx(-114) - mx(-121)), 26 / (my(37) - my(32)));
+  for (int i = 0; i < n; i += 100) {
+    const float ex = static_cast<float>(2 + s * (mx(fpsblk.rlong1[i]) - mx(-121)));
+    const float ey = static_cast<float>(2 + s * (my(fpsblk.rlat1[i]) - my(32)));
+    EXPECT_GT(inkat(ex, ey, 0, 0, 0), 0) << i;
+  }
+}
+
+// The coastlines of Europe (the real GSHHS file) on the Lambert conformal
+// conic with a few mechanisms of our own: the coast inked where the
+// projection puts it, the open sea blank, each mechanism's symbols about
+// its epicentre.
+TEST_F(MapTest, EuropeWithItsCoastlines) {
+  const std::string data = shared_data_dir();
+  if (data.empty() || !std::filesystem::exists(data + "/europe_low.gshhs")) GTEST_SKIP() << "no shared data";
+  std::filesystem::copy_file(data + "/europe_low.gshhs", workdir() / "europe.gshhs");
+  const std::vector<mech> ours{
+      {"2016-10-30", "06:40", 42.8f, 13.2f, 9.0f, 155, 45, -90},  // Apennines: extension across the chain
+      {"2017-06-12", "12:28", 38.3f, 22.0f, 8.0f, 100, 45, -90},  // Gulf of Corinth: N-S extension
+      {"1999-08-17", "00:01", 40.7f, 29.5f, 15.0f, 80, 85, 180},  // North Anatolian fault
+      {"2004-02-24", "02:27", 35.2f, -4.0f, 10.0f, 30, 80, 10},   // Alboran Sea
+      {"2003-01-15", "10:00", 42.8f, 0.5f, 10.0f, 100, 40, 90},   // Pyrenees: N-S compression
+      {"2005-09-08", "11:27", 46.3f, 7.5f, 6.0f, 45, 80, 0},      // Valais
+  };
+  for (const mech& m : ours) c.add(m);
+  run([] {
+    ProjTest::params(10, 40, 55);
+    int ip = 3;
+    sprojll2(ip, 1);
+    float olong = 10, olat = 48;
+    sllorig(olong, olat, 1);
+  });
+  gridbox(35, 60, -10, 30, 1, 5);
+  run([] {
+    float maj = 0.2f, min = 0.1f;
+    int epi = -1, sha = 0;
+    smapsh2(maj, min, epi, sha, 1);
+  });
+  output();
+  map("343\nn\n" + runclosed + "5\neurope.gshhs\n99\n99\n");
+  const std::string out = output();
+  EXPECT_TRUE(has(out, "total nb of plotted curves =     974")) << out;
+  EXPECT_FALSE(has(out, "WARNING"));
+  EXPECT_FALSE(has(out, "ERROR"));
+  closeplot();
+  auto at = [this](float lon, float lat) {
+    const auto [x, y] = ProjTest::projected(lon, lat);
+    const auto [xc, yc] = pagecm(x, y);
+    return inkat(xc, yc, 0, 0, 0, 1);
+  };
+  EXPECT_GT(at(6.00992f, 60.0f), 0);                  // the first point of the file, in Norway
+  EXPECT_GT(at(-5.6f, 36.0f) + at(-5.4f, 35.9f), 0);  // Gibraltar
+  EXPECT_EQ(at(-4.3f, 45.7f), 0);                     // the Bay of Biscay
+  EXPECT_EQ(at(18.7f, 37.3f), 0);                     // the Ionian Sea
+  for (int i = 0; i < c.count(); ++i) {
+    const auto [ex, ey] = pagecm(c.xd[i], c.yd[i]);
+    EXPECT_GT(inkat(ex, ey, 0, 0, 0), 0) << c.lon[i];
   }
 }
