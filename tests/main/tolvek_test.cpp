@@ -18,6 +18,7 @@
 #include "console/system/host.hpp"
 #include "fmplot/stress/sish.hpp"
 #include "fmplot/stress/sishcheck.hpp"
+#include "plotdevice/pagepixels.hpp"
 #include "support/harness.hpp"
 
 namespace fs = std::filesystem;
@@ -140,7 +141,8 @@ TEST_F(Tolvek, EndOfInputInTheWriterMenuLeavesTheOutputFileComplete) {
 // The example catalogues and the first session's command file, as a user
 // finds them in examples/, copied into the run's working folder.
 void examples(const fs::path& to) {
-  for (const char* name : {"mechanisms.fps", "mechanisms.hash", "first-session.cmd"})
+  for (const char* name :
+       {"mechanisms.fps", "mechanisms.hash", "towns.txt", "italy-coast.gshhs", "first-session.cmd"})
     fs::copy_file(fs::path(TOLVEK_SOURCE_DIR) / "examples" / name, to / name);
 }
 
@@ -154,16 +156,49 @@ std::string lines(const std::string& text, size_t first, size_t count) {
 
 // The README's first session, run from its own command file: read the HASH
 // example through a latitude and longitude box, list, write HASH records and
-// the table, quit.
+// the table; map the three mechanisms kept with the towns and the coast,
+// writing the Si-Sh file; their stereonets and their page of nets; quit.
 TEST_F(Tolvek, FirstSessionOfTheReadme) {
   examples(workdir());
+  ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "first").c_str(), 1);
   int status = -1;
   golden("main/golden/first_session", [&] { status = tolvekrun(); });
+  ::unsetenv("TOLVEK_PAGE_DUMP");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fpsblk.nfps, 3);
   const std::string hash = read_file(workdir() / "mechanisms.hash");
   EXPECT_EQ(read_file(workdir() / "italy.hash"), lines(hash, 0, 3));
   EXPECT_NE(read_file(workdir() / "italy.tab").find("'Year'\t'Month'"), std::string::npos);
+  const auto sish = sishcheck::lines(read_file(workdir() / "italy.sish"));
+  ASSERT_EQ(sish.size(), 4u);
+  EXPECT_EQ(sish[0], sishheader());
+
+  // The map, the stereonets, the page of nets.
+  for (const char* page : {"first-001.png", "first-002.png", "first-003.png"})
+    EXPECT_TRUE(fs::exists(workdir() / page)) << page;
+  EXPECT_FALSE(fs::exists(workdir() / "first-004.png"));
+  // On the map (Mercator, the box 42-43.5 N, 12.5-14.5 E fitted to 17 cm
+  // from (2, 2) cm) each epicentre, its SHmax bars (0.25 to 1.25 cm out) and
+  // nothing across them.
+  const PagePixels map((workdir() / "first-001.png").string());
+  ASSERT_TRUE(map.ok());
+  const double d = sishcheck::pi / 180, pxcm = map.width() / 21.0;
+  const double s = 17 / (2 * d);
+  auto y = [](double lat) { return std::log(std::tan(sishcheck::pi / 4 + lat * sishcheck::pi / 360)); };
+  auto ink = [&](double xcm, double ycm) {
+    const int x = static_cast<int>(xcm * pxcm), yy = static_cast<int>(ycm * pxcm);
+    return map.inked(x - 1, yy - 1, x + 1, yy + 1);
+  };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(sish[i + 1]);
+    const double ex = 2 + s * (fpsblk.rlong1[i] - 12.5) * d, ey = 2 + s * (y(fpsblk.rlat1[i]) - y(42));
+    const double sh = sishcheck::number(sish[i + 1], sishcheck::fsh) * d;
+    EXPECT_GT(ink(ex, ey), 0);
+    for (double side : {1.0, -1.0}) {
+      EXPECT_GT(ink(ex + side * 0.75 * std::sin(sh), ey + side * 0.75 * std::cos(sh)), 0);
+      EXPECT_EQ(ink(ex + side * 0.75 * std::sin(sh + sishcheck::pi / 4), ey + side * 0.75 * std::cos(sh + sishcheck::pi / 4)), 0);
+    }
+  }
 }
 
 // The FPFIT example is written back as it stands.
