@@ -17,6 +17,7 @@
 #include "catalogue/seistest.hpp"
 #include "catalogue/writer.hpp"
 #include "channels.hpp"
+#include "headless.hpp"
 #include "console/inoutlib/blocks.hpp"
 #include "console/inoutlib/filetable.hpp"
 #include "console/inoutlib/iocom.hpp"
@@ -130,12 +131,6 @@ void setup() {
   writefile(dir / "cat.fps", 1);
   writefile(dir / "cat.hash", 2);
   alltests();
-}
-
-void peak(benchmark::State& state) {
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  state.counters["peak_MB"] = double(ru.ru_maxrss) / 1024.0;
 }
 
 void readrun(benchmark::State& state, const char* file, int idtype) {

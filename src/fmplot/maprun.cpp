@@ -53,9 +53,9 @@ void scaletogrid() {
   const bool finite = extrllgrid(xmin, ymin, xmax, ymax);
   const float w = xmax - xmin, h = ymax - ymin;
   if (finite && w > 1e-4f * h && h > 1e-4f * w) {
-    float x0 = 2.0f, y0 = 2.0f, w = 17.0f, h = 26.0f;
+    float x0 = 2.0f, y0 = 2.0f, xlcm = 17.0f, ylcm = 26.0f;
     int ixy = 1;
-    sus2cm3(x0, y0, w, h, xmin, xmax, ymin, ymax, ixy, 1);
+    sus2cm3(x0, y0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
     return;
   }
   warninghead(mapseisid.name, mapseisid.version, mapseisid.date);
@@ -151,10 +151,9 @@ bool maprun(const maparrays& d, int ndata, int isiout, bool lsiout, int isub, co
 
   if (s.lplotcont) {
     box("PLOTTING LAT LONG CONTOURS");
-    float latmin = 0, latmax = 0, longmin = 0, longmax = 0, latinc = 0, longinc = 0, ticsize = 0;
-    int nptgrid = 0, nptick = 0, igrid = 0, ndec = 0;
-    sllgrid3(latmin, latmax, longmin, longmax, latinc, longinc, nptgrid, ticsize, nptick, igrid, ndec, 3);
-    contours1(longmin, longmax, latmin, latmax, 1);
+    griddegrees g;
+    g.setup(3);
+    contours1(g.longmin, g.longmax, g.latmin, g.latmax, 1);
   }
   return true;
 }

@@ -100,12 +100,11 @@ void help() {
 // The grid's box becomes the latitude and longitude bounds of the
 // selection tests; the rest of the grid stays.
 void gridfromtests() {
-  float rlatmin = 0, rlatmax = 0, rlongmin = 0, rlongmax = 0, depthmin = 0, depthmax = 0;
-  gscseistest(rlatmin, rlatmax, rlongmin, rlongmax, depthmin, depthmax);
-  float latmin = 0, latmax = 0, longmin = 0, longmax = 0, latinc = 0, longinc = 0, ticsize = 0;
-  int nptgrid = 0, nptick = 0, igrid = 0, ndec = 0;
-  sllgrid3(latmin, latmax, longmin, longmax, latinc, longinc, nptgrid, ticsize, nptick, igrid, ndec, 3);
-  sllgrid3(rlatmin, rlatmax, rlongmin, rlongmax, latinc, longinc, nptgrid, ticsize, nptick, igrid, ndec, 1);
+  griddegrees g;
+  g.setup(3);
+  float depthmin = 0, depthmax = 0;
+  gscseistest(g.latmin, g.latmax, g.longmin, g.longmax, depthmin, depthmax);
+  g.setup(1);
 }
 
 // The settings commands; false for any other choice.
@@ -140,12 +139,9 @@ bool settings(int choice, int isub) {
       smapsh2(sizmaxa, sizmina, iepitype, isha, 2);
       return true;
     }
-    case 320: {
-      float latmin = 0, latmax = 0, longmin = 0, longmax = 0, latinc = 0, longinc = 0, ticsize = 0;
-      int nptgrid = 0, nptick = 0, igrid = 0, ndec = 0;
-      sllgrid3(latmin, latmax, longmin, longmax, latinc, longinc, nptgrid, ticsize, nptick, igrid, ndec, 2);
+    case 320:
+      griddegrees{}.setup(2);
       return true;
-    }
     case 330:
       gridfromtests();
       return true;
@@ -189,9 +185,7 @@ void mapseis4(const maparrays& d, int ndata, int ndatamax, int isiout, bool lsio
     ssubplot(isub, 1);
     float x0 = 10.0f, y0 = 8.0f, xx = 2.5f, xy = 0.0f, yx = 0.0f, yy = 2.5f;
     sus2cm1(x0, y0, xx, xy, yx, yy, 1);
-    float latmin = 0, latmax = 0, longmin = 0, longmax = 0, latinc = 0, longinc = 0, ticsize = 0;
-    int nptgrid = 0, nptick = 0, igrid = 0, ndec = 0;
-    sllgrid3(latmin, latmax, longmin, longmax, latinc, longinc, nptgrid, ticsize, nptick, igrid, ndec, inter);
+    griddegrees{}.setup(inter);
     int iproj = 0;
     sprojll2(iproj, inter);
     bool useproj = true;

@@ -416,6 +416,10 @@ void drawllgrid() {
   menutail();
 }
 
+void griddegrees::setup(int inter) {
+  sllgrid3(latmin, latmax, longmin, longmax, latinc, longinc, nptgrid, ticsize, nptick, igrid, ndec, inter);
+}
+
 bool extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
   const gridll_t& g = gridll;
   const float lons[4] = {g.longmin, g.longmax, g.longmax, g.longmin};

@@ -35,6 +35,17 @@ inline const bool gridll_reset = blocks::enrol([] { gridll = gridll_t{}; });
 void sllgrid3(float& latmin, float& latmax, float& longmin, float& longmax, float& latinc, float& longinc,
               int& nptgrid, float& ticsize, int& nptick, int& igrid, int& ndec, int inter);
 
+// The arguments of sllgrid3 as one value, for callers that fetch the grid,
+// change some of it and store it again.
+struct griddegrees {
+  float latmin = 0, latmax = 0, longmin = 0, longmax = 0, latinc = 0, longinc = 0;
+  int nptgrid = 0;
+  float ticsize = 0;
+  int nptick = 0, igrid = 0, ndec = 0;
+  // sllgrid3 on these values in mode inter.
+  void setup(int inter);
+};
+
 // Draws the stored grid into the current subplot, in map units, each point
 // projected singly; a line is broken where it crosses the projection's cut.
 // A grid the menu would refuse (stored silently) is reported and not drawn;

@@ -80,11 +80,7 @@ class MapTest : public ShTest {
   }
   // The grid box in degrees, on a grid of the given type and increment.
   void gridbox(float latmin, float latmax, float longmin, float longmax, int igrid = 0, float inc = 1) {
-    run([&] {
-      float li = inc, gi = inc, tic = 0.1f;
-      int np = 3, nt = 2, nd = 1;
-      sllgrid3(latmin, latmax, longmin, longmax, li, gi, np, tic, nt, igrid, nd, 1);
-    });
+    run([&] { griddegrees{latmin, latmax, longmin, longmax, inc, inc, 3, 0.1f, 2, igrid, 1}.setup(1); });
   }
   // Output file 2 opened on a file, as the main program leaves it.
   void opensish(const std::string& name = "sish.txt") {
