@@ -355,21 +355,6 @@ TEST_F(MapTest, NoDataWritesTheHeaderOnly) {
   EXPECT_EQ(read_file(workdir() / "sish.txt"), sishheader() + "\n");
 }
 
-// A channel that takes `room` writes, then refuses, and may refuse its
-// flush.
-class Refusing : public units::Channel {
- public:
-  Refusing(int room, bool flushfails) : room_(room), flushfails_(flushfails) {}
-  std::optional<std::string> readline() override { return std::nullopt; }
-  bool write(std::string_view) override { return room_-- > 0; }
-  bool flush() override { return !flushfails_; }
-  bool close() override { return room_ >= 0 && !flushfails_; }
-
- private:
-  int room_;
-  bool flushfails_;
-};
-
 // A Si-Sh file that is not open, or that refuses a line or its flush: the
 // error is reported, the RUN stops at once (no line-file menu, no further
 // mechanism) and the file is closed; nothing claims it was written.
@@ -392,7 +377,7 @@ TEST_F(MapTest, SiShFailureStopsTheRun) {
     c = {};
     for (const mech& m : italy) c.add(m);
     if (k.room >= 0) {
-      units::bind(22, std::make_shared<Refusing>(k.room, k.flushfails), "sish.txt");
+      units::bind(22, std::make_shared<sishcheck::Refusing>(k.room, k.flushfails), "sish.txt");
       fiocom.iopou[1] = true;
       fiocom.oufnam[1] = textfit("sish.txt", 40);
     }

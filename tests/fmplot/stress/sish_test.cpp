@@ -314,26 +314,6 @@ TEST_F(SiSh, FileNotOpenIsRefused) {
   EXPECT_EQ(count(output(), "IS NOT OPEN"), 1);
 }
 
-// A channel that refuses every write after the first `room` ones, or only
-// its flush.
-class Refusing : public units::Channel {
- public:
-  Refusing(int room, bool flushfails) : room_(room), flushfails_(flushfails) {}
-  std::optional<std::string> readline() override { return std::nullopt; }
-  bool write(std::string_view text) override {
-    if (room_-- <= 0) return false;
-    written += text;
-    return true;
-  }
-  bool flush() override { return !flushfails_; }
-  bool close() override { return room_ >= 0 && !flushfails_; }
-  std::string written;
-
- private:
-  int room_;
-  bool flushfails_;
-};
-
 // A line or the flush refused: reported, the file closed with what reached
 // it, false; and the next write finds the file closed.
 TEST_F(SiSh, WriteFailureIsReportedAndClosesTheFile) {

@@ -2,7 +2,7 @@
 // The Si-Sh file checked against what the geometry gives: the P, B and T
 // axes of a plane worked out here in double precision from its slip and
 // normal vectors, the steepest axis and SHmax derived from them, and the
-// fields of a record read back.
+// fields of a record read back; and a Si-Sh file that refuses lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "catalogue/fpsblk.hpp"
+#include "console/inoutlib/units.hpp"
 
 namespace sishcheck {
 
@@ -150,5 +152,25 @@ inline void checkstress(const std::string& line, float strike, float dip, float 
   EXPECT_TRUE(found) << "Sv " << sv << " SHmax " << sh << ", expected Sv " << e.svshmax.at(0).first
                      << " SHmax " << e.svshmax.at(0).second;
 }
+
+// A channel that refuses every write after the first `room` ones, or only
+// its flush.
+class Refusing : public units::Channel {
+ public:
+  Refusing(int room, bool flushfails) : room_(room), flushfails_(flushfails) {}
+  std::optional<std::string> readline() override { return std::nullopt; }
+  bool write(std::string_view text) override {
+    if (room_-- <= 0) return false;
+    written += text;
+    return true;
+  }
+  bool flush() override { return !flushfails_; }
+  bool close() override { return room_ >= 0 && !flushfails_; }
+  std::string written;
+
+ private:
+  int room_;
+  bool flushfails_;
+};
 
 }  // namespace sishcheck
