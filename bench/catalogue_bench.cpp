@@ -17,11 +17,11 @@
 #include "catalogue/seistest.hpp"
 #include "catalogue/writer.hpp"
 #include "channels.hpp"
-#include "headless.hpp"
 #include "console/inoutlib/blocks.hpp"
 #include "console/inoutlib/filetable.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
+#include "headless.hpp"
 #include "math/anglelib/anglelib.hpp"
 
 namespace fs = std::filesystem;

@@ -24,7 +24,8 @@ class HeadlessRun {
   // constants and colour table as at start-up. The caller then initialises
   // its modules and opens the plot.
   explicit HeadlessRun(const std::string& name)
-      : dir_(std::filesystem::temp_directory_path() / ("tolvek-bench-" + name + "-" + std::to_string(::getpid()))) {
+      : dir_(std::filesystem::temp_directory_path() /
+             ("tolvek-bench-" + name + "-" + std::to_string(::getpid()))) {
     ::unsetenv("DISPLAY");
     ::unsetenv("TOLVEK_PAGE_DUMP");
     keyboard = std::make_shared<units::StringChannel>();

@@ -45,7 +45,8 @@ void fill() {
 
 maparrays catalogue() {
   auto& f = fpsblk;
-  return {f.xproj1, f.yproj1, f.rlong1, f.rlat1, f.depth1, f.cdate1, f.ctime1, f.strike1[0], f.dip1[0], f.rake1[0]};
+  return {f.xproj1, f.yproj1, f.rlong1,     f.rlat1,   f.depth1,
+          f.cdate1, f.ctime1, f.strike1[0], f.dip1[0], f.rake1[0]};
 }
 
 // The start-up of the program as far as the map needs it, the grid on the

@@ -171,8 +171,8 @@ bool settings(int choice, int isub) {
 }  // namespace
 
 int maparrays::size() const {
-  return static_cast<int>(std::min({xd.size(), yd.size(), rlong.size(), rlat.size(), depth.size(), date1.size(),
-                                    time1.size(), azd1.size(), dipd1.size(), rakd1.size()}));
+  return static_cast<int>(std::min({xd.size(), yd.size(), rlong.size(), rlat.size(), depth.size(),
+                                    date1.size(), time1.size(), azd1.size(), dipd1.size(), rakd1.size()}));
 }
 
 void mapseis4(const maparrays& d, int ndata, int ndatamax, int isiout, bool lsiout, int isub, int inter) {

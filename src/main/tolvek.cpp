@@ -39,7 +39,7 @@ constexpr int catalogue_in = 1;   // input file: the catalogue read
 constexpr int catalogue_out = 1;  // output file: the catalogue written
 constexpr int sish_out = 2;       // output file: the Si-Sh file
 constexpr int comfile_unit = 15;
-constexpr int map_subplot = 1;
+constexpr int map_subplot = 1;     // the seismotectonic map
 constexpr int stereo_subplot = 2;  // the stereonet plot
 constexpr int pages_subplot = 3;   // the pages of P, B and T stereonets
 constexpr int angles_in_degrees = 1;
@@ -55,7 +55,8 @@ fpsarrays catalogue() {
 maparrays mapdata(int j) {
   auto& f = fpsblk;
   const auto c = static_cast<std::size_t>(j - 1);
-  return {f.xproj1, f.yproj1, f.rlong1, f.rlat1, f.depth1, f.cdate1, f.ctime1, f.strike1[c], f.dip1[c], f.rake1[c]};
+  return {f.xproj1, f.yproj1, f.rlong1,     f.rlat1,   f.depth1,
+          f.cdate1, f.ctime1, f.strike1[c], f.dip1[c], f.rake1[c]};
 }
 
 void menubody(const std::string& plotname, bool lwritesish) {

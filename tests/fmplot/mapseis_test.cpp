@@ -22,9 +22,9 @@
 #include "plot/subplot.hpp"
 #include "plot/symbols.hpp"
 #include "projection/grid.hpp"
+#include "projection/projfixture.hpp"
 #include "projection/projlln.hpp"
 #include "projection/sprojll2.hpp"
-#include "projection/projfixture.hpp"
 #include "stress/shfixture.hpp"
 #include "stress/sishcheck.hpp"
 
@@ -94,7 +94,9 @@ class MapTest : public ShTest {
     const auto& m = plt1blk.ustocm[1];
     return {o[0] + m[0][0] * x + m[0][1] * y, o[1] + m[1][0] * x + m[1][1] * y};
   }
-  static bool has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
+  static bool has(const std::string& out, const std::string& text) {
+    return out.find(text) != std::string::npos;
+  }
 
   Catalogue c;
 };
@@ -111,8 +113,9 @@ TEST_F(MapTest, StartUpInitialisesWhatItDrives) {
   fresh();
   run([] { trigoset(); });
   output();
-  EXPECT_EQ(golden("fmplot/golden/mapseis_startup", [this] { mapseis4(c.arrays(), 0, nfpsmax, 2, false, 1, 5); }),
-            std::nullopt);
+  EXPECT_EQ(
+      golden("fmplot/golden/mapseis_startup", [this] { mapseis4(c.arrays(), 0, nfpsmax, 2, false, 1, 5); }),
+      std::nullopt);
   EXPECT_EQ(projtype.iproj, 15);
   EXPECT_FLOAT_EQ(gridll.latmax, rad(80));
   EXPECT_FLOAT_EQ(mapshpar.sizmaxa, 0.4f);
@@ -133,8 +136,9 @@ TEST_F(MapTest, StartUpInitialisesWhatItDrives) {
 // selection tests, the help, an unknown number, and the default exit.
 TEST_F(MapTest, MenuTranscript) {
   c.add(italy[0]);
-  EXPECT_EQ(golden("fmplot/golden/mapseis_menu", [this] { mapseis4(c.arrays(), 1, nfpsmax, 2, false, 1, 0); }),
-            std::nullopt);
+  EXPECT_EQ(
+      golden("fmplot/golden/mapseis_menu", [this] { mapseis4(c.arrays(), 1, nfpsmax, 2, false, 1, 0); }),
+      std::nullopt);
   // The selection tests' default bounds.
   EXPECT_FLOAT_EQ(gridll.latmin, rad(-90));
   EXPECT_FLOAT_EQ(gridll.latmax, rad(90));
@@ -148,7 +152,8 @@ TEST_F(MapTest, MenuTranscript) {
 
 TEST_F(MapTest, MenuAtLessOutputIsHeaderAndPrompt) {
   iocom.lwito[1] = false;
-  EXPECT_EQ(golden("fmplot/golden/mapseis_less_output", [this] { mapseis4(c.arrays(), 0, nfpsmax, 2, false, 1, 0); }),
+  EXPECT_EQ(golden("fmplot/golden/mapseis_less_output",
+                   [this] { mapseis4(c.arrays(), 0, nfpsmax, 2, false, 1, 0); }),
             std::nullopt);
 }
 
@@ -201,7 +206,12 @@ TEST_F(MapTest, LayerSwitches) {
     bool projected, centre, shmax;
     std::vector<const char*> boxes, absent;
   } cases[] = {
-      {"341\nn\n342\nn\n", false, false, false, {"SCALING GRID"}, {"PROJECTING", "PLOTTING EPICENTERS", "STRESS"}},
+      {"341\nn\n342\nn\n",
+       false,
+       false,
+       false,
+       {"SCALING GRID"},
+       {"PROJECTING", "PLOTTING EPICENTERS", "STRESS"}},
       {"341\ny\n342\nn\n", true, true, false, {"PROJECTING", "PLOTTING EPICENTERS"}, {"STRESS", "data nb"}},
       // The SH symbols bring their own epicentre symbol, a filled circle...
       {"341\nn\n342\ny\n", true, true, true, {"PROJECTING", "STRESS", "data nb"}, {"PLOTTING EPICENTERS"}},
@@ -209,7 +219,12 @@ TEST_F(MapTest, LayerSwitches) {
       {"341\nn\n342\ny\n315\n30\n0\n99\n", true, false, true, {"STRESS"}, {"PLOTTING EPICENTERS"}},
       {"", true, true, true, {"PLOTTING EPICENTERS", "STRESS"}, {}},
       // All four off, the stored transform: captions and grid only.
-      {"341\nn\n342\nn\n15\nn\n", false, false, false, {"PLOTTING LAT LONG GRID"}, {"SCALING GRID", "PROJECTING"}},
+      {"341\nn\n342\nn\n15\nn\n",
+       false,
+       false,
+       false,
+       {"PLOTTING LAT LONG GRID"},
+       {"SCALING GRID", "PROJECTING"}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(k.keys)));
@@ -458,7 +473,8 @@ TEST_F(MapTest, AzimuthsDrawnFromLocalNorth) {
 // The catalogue store as the main program hands it to the map (plane 1).
 maparrays store() {
   auto& f = fpsblk;
-  return {f.xproj1, f.yproj1, f.rlong1, f.rlat1, f.depth1, f.cdate1, f.ctime1, f.strike1[0], f.dip1[0], f.rake1[0]};
+  return {f.xproj1, f.yproj1, f.rlong1,     f.rlat1,   f.depth1,
+          f.cdate1, f.ctime1, f.strike1[0], f.dip1[0], f.rake1[0]};
 }
 
 // The public Southern California catalogue of 2018 (6091 HASH mechanisms)

@@ -196,7 +196,9 @@ TEST_F(Tolvek, FirstSessionOfTheReadme) {
     EXPECT_GT(ink(ex, ey), 0);
     for (double side : {1.0, -1.0}) {
       EXPECT_GT(ink(ex + side * 0.75 * std::sin(sh), ey + side * 0.75 * std::cos(sh)), 0);
-      EXPECT_EQ(ink(ex + side * 0.75 * std::sin(sh + sishcheck::pi / 4), ey + side * 0.75 * std::cos(sh + sishcheck::pi / 4)), 0);
+      EXPECT_EQ(ink(ex + side * 0.75 * std::sin(sh + sishcheck::pi / 4),
+                    ey + side * 0.75 * std::cos(sh + sishcheck::pi / 4)),
+                0);
     }
   }
 }
@@ -251,7 +253,8 @@ TEST_F(Tolvek, MapAndStereonetsSession) {
 TEST_F(Tolvek, SiShFileOnBothPlanes) {
   examples(workdir());
   const std::string map = "343\nn\n340\nn\n1000\n\n\n99\n";
-  keyboard("\n1000\n1001\nmechanisms.hash\n7\ny\n2001\nsish.txt\n" + map + "2002\n343\nn\n340\nn\n1000\n0\n99\n9999\n\n");
+  keyboard("\n1000\n1001\nmechanisms.hash\n7\ny\n2001\nsish.txt\n" + map +
+           "2002\n343\nn\n340\nn\n1000\n0\n99\n9999\n\n");
   EXPECT_EQ(run([] { tolvek(); }), std::nullopt);
   output();
   const auto all = sishcheck::lines(read_file(workdir() / "sish.txt"));
@@ -266,7 +269,8 @@ TEST_F(Tolvek, SiShFileOnBothPlanes) {
     std::istringstream in(hash[i]);
     int year = 0, month = 0, day = 0;
     double skip = 0, lat = 0, lon = 0, depth = 0, strike = 0, dip = 0, rake = 0;
-    in >> year >> month >> day >> skip >> skip >> skip >> skip >> lat >> lon >> depth >> skip >> strike >> dip >> rake;
+    in >> year >> month >> day >> skip >> skip >> skip >> skip >> lat >> lon >> depth >> skip >> strike >>
+        dip >> rake;
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
     for (const std::string* l : {&one, &two}) {
@@ -279,18 +283,22 @@ TEST_F(Tolvek, SiShFileOnBothPlanes) {
     EXPECT_EQ(sishcheck::number(one, sishcheck::fstrike), strike);
     EXPECT_EQ(sishcheck::number(one, sishcheck::fdip), dip);
     EXPECT_EQ(sishcheck::number(one, sishcheck::frake), rake);
-    sishcheck::checkstress(one, static_cast<float>(strike), static_cast<float>(dip), static_cast<float>(rake));
+    sishcheck::checkstress(one, static_cast<float>(strike), static_cast<float>(dip),
+                           static_cast<float>(rake));
     expectauxiliary(two, strike, dip, rake);
     // The same P, B and T axes, an axis perhaps given by its opposite.
     const sishcheck::expected e = sishcheck::independent(strike, dip, rake);
     for (int k = 0; k < 3; ++k) {
-      const double az = sishcheck::number(two, sishcheck::faz[k]), pl = sishcheck::number(two, sishcheck::fpl[k]);
+      const double az = sishcheck::number(two, sishcheck::faz[k]),
+                   pl = sishcheck::number(two, sishcheck::fpl[k]);
       const bool same = std::fabs(pl - e.pl[k]) < 0.11 && sishcheck::apart(az, e.az[k], 360) < 0.2;
       const bool opposite = std::fabs(pl + e.pl[k]) < 0.11 && sishcheck::apart(az, e.az[k] + 180, 360) < 0.2;
       EXPECT_TRUE(same || opposite) << "S" << k + 1 << " " << az << " " << pl;
     }
     EXPECT_EQ(sishcheck::field(one, sishcheck::fsv), sishcheck::field(two, sishcheck::fsv));
-    EXPECT_LE(sishcheck::apart(sishcheck::number(one, sishcheck::fsh), sishcheck::number(two, sishcheck::fsh), 180), 0.1001);
+    EXPECT_LE(
+        sishcheck::apart(sishcheck::number(one, sishcheck::fsh), sishcheck::number(two, sishcheck::fsh), 180),
+        0.1001);
   }
 }
 
