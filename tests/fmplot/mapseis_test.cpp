@@ -5,10 +5,9 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
-#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,10 +93,6 @@ class MapTest : public ShTest {
     const auto& m = plt1blk.ustocm[1];
     return {o[0] + m[0][0] * x + m[0][1] * y, o[1] + m[1][0] * x + m[1][1] * y};
   }
-  static bool has(const std::string& out, const std::string& text) {
-    return out.find(text) != std::string::npos;
-  }
-
   Catalogue c;
 };
 
@@ -110,9 +105,6 @@ const std::string runclosed = "1000\n\n\n";
 // line plotter, point mapping and the SH symbols, each silently at its
 // defaults; the map's subplot at 2.5 cm a map unit from (10, 8) cm.
 TEST_F(MapTest, StartUpInitialisesWhatItDrives) {
-  fresh();
-  run([] { trigoset(); });
-  output();
   EXPECT_EQ(
       golden("fmplot/golden/mapseis_startup", [this] { mapseis4(c.arrays(), 0, nfpsmax, 2, false, 1, 5); }),
       std::nullopt);
