@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -123,7 +124,7 @@ Rect screenbounds() {
 // ---------------------------------------------------------------- Context
 
 Context::Context(Window& w, int width, int height, bool antialias)
-    : win_(w), w_(std::clamp(width, 1, maxside)), h_(std::clamp(height, 1, maxside)) {
+    : win_(w), w_(std::clamp(width, 1, maxside)), h_(std::clamp(height, 1, maxside)), antialias_(antialias) {
   surf_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w_, h_);
   cr_ = cairo_create(surf_);
   cairo_set_source_rgb(cr_, 1, 1, 1);
@@ -168,7 +169,8 @@ void Context::fillcolor(double r, double g, double b) {
 
 void Context::linewidth(double w) {
   if (!std::isfinite(w)) return;
-  cairo_set_line_width(cr_, std::clamp(w, 0.0, margin));
+  width_ = std::clamp(w, 0.0, margin);
+  cairo_set_line_width(cr_, width_);
 }
 
 void Context::fontsize(double size) {
@@ -213,15 +215,19 @@ void Context::closepath() {
 }
 
 void Context::dot(const Pt& p) {
-  const double w = std::max(cairo_get_line_width(cr_), 1.0);
+  const double w = std::max(width_, 1.0);
   if (p.x < -margin || p.x > w_ + margin || p.y < -margin || p.y > h_ + margin) return;
   cairo_rectangle(cr_, p.x - w / 2, p.y - w / 2, w, w);
 }
 
-void Context::emitstroke() {
-  const double x0 = -margin, y0 = -margin, x1 = w_ + margin, y1 = h_ + margin;
-  std::vector<Pt>& dots = work_;
-  dots.clear();
+// Hands each piece of the path within `pad` of the page to run(p, n,
+// closed): a subpath wholly inside whole, any other cut into runs of its
+// segments' parts inside. Subpaths all of whose points coincide are put in
+// dots_ instead.
+template <class Run>
+void Context::eachrun(double pad, Run&& run) {
+  const double x0 = -pad, y0 = -pad, x1 = w_ + pad, y1 = h_ + pad;
+  dots_.clear();
   for (size_t k = 0; k < subs_.size(); ++k) {
     const size_t first = subs_[k].first;
     const size_t end = k + 1 < subs_.size() ? subs_[k + 1].first : pts_.size();
@@ -235,39 +241,71 @@ void Context::emitstroke() {
     }
     if (same) {
       // A segment of no length still marks its point.
-      if (n >= 2 || closed) dots.push_back(p[0]);
+      if (n >= 2 || closed) dots_.push_back(p[0]);
       continue;
     }
     if (inside) {
-      cairo_move_to(cr_, p[0].x, p[0].y);
-      for (size_t i = 1; i < n; ++i) cairo_line_to(cr_, p[i].x, p[i].y);
-      if (closed) cairo_close_path(cr_);
+      run(p, n, closed);
       continue;
     }
     const size_t nseg = closed ? n : n - 1;
-    bool current = false;
-    double cx = 0, cy = 0;
+    run_.clear();
     for (size_t i = 0; i < nseg; ++i) {
       const Pt& a = p[i];
       const Pt& b = p[(i + 1) % n];
       double ax = a.x, ay = a.y, bx = b.x, by = b.y;
-      if (!clipsegment(ax, ay, bx, by, x0, y0, x1, y1)) {
-        current = false;
-        continue;
+      const bool in = clipsegment(ax, ay, bx, by, x0, y0, x1, y1);
+      if (!run_.empty() && (!in || ax != run_.back().x || ay != run_.back().y)) {
+        run(run_.data(), run_.size(), false);
+        run_.clear();
       }
-      if (!current || ax != cx || ay != cy) cairo_move_to(cr_, ax, ay);
-      cairo_line_to(cr_, bx, by);
-      current = true;
-      cx = bx;
-      cy = by;
+      if (!in) continue;
+      if (run_.empty()) run_.push_back({ax, ay});
+      run_.push_back({bx, by});
     }
+    if (!run_.empty()) run(run_.data(), run_.size(), false);
   }
+}
+
+void Context::emitstroke() {
+  if (width_ <= Coverage::maxwidth && coverstroke()) return;
+  eachrun(margin, [this](const Pt* p, size_t n, bool closed) {
+    cairo_move_to(cr_, p[0].x, p[0].y);
+    for (size_t i = 1; i < n; ++i) cairo_line_to(cr_, p[i].x, p[i].y);
+    if (closed) cairo_close_path(cr_);
+  });
   applycolor(stroke_);
   cairo_stroke(cr_);
-  if (!dots.empty()) {
-    for (const Pt& d : dots) dot(d);
+  if (!dots_.empty()) {
+    for (const Pt& d : dots_) dot(d);
     cairo_fill(cr_);
   }
+}
+
+// A thin stroke drawn into the page's pixels. Whatever lies beyond the pad
+// is cut off, its cut ends far enough out not to show. False, with the page
+// untouched, when the stroke needs cairo.
+bool Context::coverstroke() {
+  unsigned char* data = cairo_image_surface_get_data(surf_);
+  if (!data) return false;
+  if (!cover_) cover_ = std::make_unique<Coverage>(w_, h_, antialias_);
+  bool fits = true;
+  eachrun(2 + 2 * Coverage::maxwidth, [&](const Pt* p, size_t n, bool closed) {
+    fits = fits && cover_->polyline(p, n, closed, width_);
+  });
+  if (!fits) {
+    cover_->discard();
+    return false;
+  }
+  const double side = std::max(width_, 1.0);
+  for (const Pt& d : dots_)
+    if (d.x >= -side && d.x <= w_ + side && d.y >= -side && d.y <= h_ + side) cover_->square(d, side);
+  // As cairo turns a colour into 8 bits a channel.
+  auto c8 = [](double c) { return static_cast<std::uint32_t>(c * 65535 + 0.5) >> 8; };
+  cairo_surface_flush(surf_);
+  cover_->paint(data, cairo_image_surface_get_stride(surf_), c8(stroke_[0]) << 16 | c8(stroke_[1]) << 8 | c8(stroke_[2]));
+  cairo_surface_mark_dirty(surf_);
+  return true;
 }
 
 bool Context::emitfill() {

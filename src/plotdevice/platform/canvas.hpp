@@ -9,9 +9,12 @@
 // With TOLVEK_PAGE_DUMP=prefix in the environment the page is written to
 // prefix-NNN.png before every clearing and before the window is disposed of.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "plotdevice/platform/coverage.hpp"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -75,14 +78,14 @@ class Context {
   cairo_surface_t* surface() const { return surf_; }
 
  private:
-  struct Pt {
-    double x, y;
-  };
   struct Sub {
     size_t first;
     bool closed;
   };
+  template <class Run>
+  void eachrun(double pad, Run&& run);
   void emitstroke();
+  bool coverstroke();
   bool emitfill();
   void dot(const Pt& p);
   void applycolor(const double* c);
@@ -93,7 +96,10 @@ class Context {
   cairo_t* cr_ = nullptr;
   double stroke_[3] = {0, 0, 0}, fill_[3] = {0, 0, 0};
   double size_ = 12;
-  std::vector<Pt> pts_, clip_, work_;
+  double width_ = 1;
+  bool antialias_;
+  std::unique_ptr<Coverage> cover_;  // made at the first thin stroke
+  std::vector<Pt> pts_, clip_, work_, run_, dots_;
   std::vector<Sub> subs_;
   bool broken_ = true;  // no current point: the next line starts a subpath
   std::string utf8_;

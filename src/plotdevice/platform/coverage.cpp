@@ -1,0 +1,451 @@
+#include "plotdevice/platform/coverage.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace canvas {
+
+namespace {
+
+// cairo turns a mitre into a bevel when the mitre is longer than this many
+// line widths; such joints go to cairo.
+constexpr double miterlimit = 10;
+
+double dot(Pt a, Pt b) {
+  return a.x * b.x + a.y * b.y;
+}
+
+double cross(Pt a, Pt b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+
+// The colour over the pixel by the coverage, in 256ths: 0 keeps the pixel,
+// 256 gives the colour.
+inline std::uint32_t over(std::uint32_t dst, std::uint32_t rgb, std::uint32_t a) {
+  const std::uint32_t na = 256 - a;
+  const std::uint32_t rb = ((rgb & 0xFF00FF) * a + (dst & 0xFF00FF) * na + 0x800080) >> 8 & 0xFF00FF;
+  const std::uint32_t g = ((rgb & 0xFF00) * a + (dst & 0xFF00) * na + 0x8000) >> 8 & 0xFF00;
+  return 0xFF000000u | rb | g;
+}
+
+// Coverage, 0 to 1 or beyond where pieces overlap, in 256ths.
+inline std::uint32_t alpha256(float sum) {
+  return static_cast<std::uint32_t>(std::min(std::abs(sum), 1.0f) * 256 + 0.5f);
+}
+
+}  // namespace
+
+Coverage::Coverage(int width, int height, bool antialias)
+    : w_(width),
+      h_(height),
+      cells_(width + 2),
+      words_((width + 2 + 63) / 64),
+      antialias_(antialias),
+      acc_(static_cast<std::size_t>(cells_) * height),
+      written_(static_cast<std::size_t>(words_) * height),
+      top_(height),
+      bottom_(-1),
+      left_word_(words_),
+      right_word_(-1) {}
+
+double Coverage::grid(double v) {
+  // Rounds to the nearest, ties to even, as cairo does, without a call.
+  constexpr double magic = 6755399441055744.0;  // 1.5 * 2^52
+  return (v * 256 + magic - magic) / 256;
+}
+
+bool Coverage::polyline(const Pt* p, std::size_t n, bool closed, double width) {
+  pts_.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Pt q{grid(p[i].x), grid(p[i].y)};
+    if (pts_.empty() || q.x != pts_.back().x || q.y != pts_.back().y) pts_.push_back(q);
+  }
+  if (closed && pts_.size() > 1 && pts_.back().x == pts_.front().x && pts_.back().y == pts_.front().y)
+    pts_.pop_back();
+  const std::size_t m = pts_.size();
+  if (m < 2) return false;
+  if (m == 2) closed = false;
+  const std::size_t nseg = closed ? m : m - 1;
+
+  // Per segment its direction, length and offset to the left side; per
+  // joint how the sides meet and how far its inner corner reaches back
+  // along both segments.
+  const double half = width / 2;
+  seg_.resize(nseg);
+  for (std::size_t i = 0; i < nseg; ++i) {
+    const Pt a = pts_[i], b = pts_[(i + 1) % m];
+    // cairo's own length, for its corners on its grid.
+    const double len = antialias_ ? std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y))
+                                  : std::hypot(b.x - a.x, b.y - a.y);
+    const Pt d{(b.x - a.x) / len, (b.y - a.y) / len};
+    seg_[i] = {d, {-d.y * half, d.x * half}, len};
+  }
+  joint_.resize(m);
+  for (std::size_t k = 0; k < m; ++k) {
+    Joint& j = joint_[k];
+    if (!closed && (k == 0 || k == m - 1)) {
+      j = Joint{};
+      continue;
+    }
+    const Seg &a = seg_[(k + m - 1) % m], &b = seg_[k];
+    const double c = dot(a.dir, b.dir), turn = cross(a.dir, b.dir);
+    j.joined = true;
+    j.mitre = 2 <= miterlimit * miterlimit * (1 + c);
+    // Where the offset lines of both sides meet: the mitre on the outer
+    // side, the inner corner on the other.
+    j.corner = {(a.off.x + b.off.x) / (1 + c), (a.off.y + b.off.y) / (1 + c)};
+    j.reach = 1 + c > 0 ? half * std::abs(turn) / (1 + c) : HUGE_VAL;
+    j.outerleft = turn < 0;
+  }
+  return antialias_ ? outline(closed) : pieces(closed);
+}
+
+// The outline of the stroke: the left side forwards, the right side
+// backwards, which bound every piece of it the same way round.
+bool Coverage::outline(bool closed) {
+  const std::size_t m = pts_.size(), nseg = seg_.size();
+  for (std::size_t i = 0; i < nseg; ++i)
+    if (!(joint_[i].reach + joint_[(i + 1) % m].reach <= seg_[i].len)) return false;
+  left_.clear();
+  right_.clear();
+  for (std::size_t k = 0; k < m; ++k) {
+    const Pt v = pts_[k];
+    const Joint& j = joint_[k];
+    if (!j.joined || j.mitre) {
+      const Pt off = j.joined ? j.corner : seg_[k == 0 ? 0 : nseg - 1].off;
+      left_.push_back({v.x + off.x, v.y + off.y});
+      right_.push_back({v.x - off.x, v.y - off.y});
+      continue;
+    }
+    // A bevel: the outer side cut straight from one segment's side to the
+    // next's.
+    const Pt oa = seg_[(k + m - 1) % m].off, ob = seg_[k].off;
+    if (j.outerleft) {
+      left_.push_back({v.x + oa.x, v.y + oa.y});
+      left_.push_back({v.x + ob.x, v.y + ob.y});
+      right_.push_back({v.x - j.corner.x, v.y - j.corner.y});
+    } else {
+      right_.push_back({v.x - oa.x, v.y - oa.y});
+      right_.push_back({v.x - ob.x, v.y - ob.y});
+      left_.push_back({v.x + j.corner.x, v.y + j.corner.y});
+    }
+  }
+  const std::size_t nl = left_.size(), nr = right_.size();
+  for (std::size_t i = 0; i + 1 < nl; ++i) edge(left_[i], left_[i + 1]);
+  for (std::size_t i = 0; i + 1 < nr; ++i) edge(right_[i + 1], right_[i]);
+  if (closed) {
+    edge(left_[nl - 1], left_[0]);
+    edge(right_[0], right_[nr - 1]);
+  } else {
+    edge(left_[nl - 1], right_[nr - 1]);
+    edge(right_[0], left_[0]);
+  }
+  return true;
+}
+
+// Without antialiasing the pixels follow cairo's own outline, corner for
+// corner on its grid: outside a joint the mitre (or the bevel), inside it a
+// notch through the joint's point; overlaps count once by the winding.
+bool Coverage::pieces(bool closed) {
+  const std::size_t m = pts_.size(), nseg = seg_.size();
+  auto fixed = [](Pt v) { return Fx{std::llrint(v.x * 256), std::llrint(v.y * 256)}; };
+  auto plus = [](Fx a, Fx b, int sign) { return Fx{a.x + sign * b.x, a.y + sign * b.y}; };
+  fleft_.clear();
+  fright_.clear();
+  for (std::size_t k = 0; k < m; ++k) {
+    const Joint& j = joint_[k];
+    const Fx v = fixed(pts_[k]);
+    if (!j.joined) {
+      const Fx o = fixed(seg_[k == 0 ? 0 : nseg - 1].off);
+      fleft_.push_back(plus(v, o, 1));
+      fright_.push_back(plus(v, o, -1));
+      continue;
+    }
+    const Seg &sa = seg_[(k + m - 1) % m], &sb = seg_[k];
+    const Fx oa = fixed(sa.off), ob = fixed(sb.off);
+    if (oa.x == ob.x && oa.y == ob.y) {
+      fleft_.push_back(plus(v, oa, 1));
+      fright_.push_back(plus(v, oa, -1));
+      continue;
+    }
+    const int side = j.outerleft ? 1 : -1;
+    std::vector<Fx>& outer = j.outerleft ? fleft_ : fright_;
+    std::vector<Fx>& inner = j.outerleft ? fright_ : fleft_;
+    const Fx a = plus(v, oa, side), b = plus(v, ob, side);
+    inner.push_back(plus(v, oa, -side));
+    inner.push_back(v);
+    inner.push_back(plus(v, ob, -side));
+    if (j.mitre) {
+      // The mitre's tip as cairo finds it, from the corners on its grid;
+      // a tip that rounding moved off the joint's outer side is bevelled.
+      const double x1 = a.x / 256.0, y1 = a.y / 256.0, x2 = b.x / 256.0, y2 = b.y / 256.0;
+      const double dx1 = sa.dir.x, dy1 = sa.dir.y, dx2 = sb.dir.x, dy2 = sb.dir.y;
+      const double my = ((x2 - x1) * dy1 * dy2 - y2 * dx2 * dy1 + y1 * dx1 * dy2) / (dx1 * dy2 - dx2 * dy1);
+      const double mx = std::abs(dy1) >= std::abs(dy2) ? (my - y1) * dx1 / dy1 + x1 : (my - y2) * dx2 / dy2 + x2;
+      const double ix = v.x / 256.0, iy = v.y / 256.0;
+      auto sgn = [](double ux, double uy, double wx, double wy) {
+        const double c = ux * wy - wx * uy;
+        return (c > 0) - (c < 0);
+      };
+      if (sgn(x1 - ix, y1 - iy, mx - ix, my - iy) != sgn(x2 - ix, y2 - iy, mx - ix, my - iy)) {
+        outer.push_back(fixed({mx, my}));
+        continue;
+      }
+    }
+    outer.push_back(a);
+    outer.push_back(b);
+  }
+  const std::size_t nl = fleft_.size(), nr = fright_.size();
+  for (std::size_t i = 0; i + 1 < nl; ++i) fixededge(fleft_[i], fleft_[i + 1]);
+  for (std::size_t i = 0; i + 1 < nr; ++i) fixededge(fright_[i + 1], fright_[i]);
+  if (closed) {
+    fixededge(fleft_[nl - 1], fleft_[0]);
+    fixededge(fright_[0], fright_[nr - 1]);
+  } else {
+    fixededge(fleft_[nl - 1], fright_[nr - 1]);
+    fixededge(fright_[0], fleft_[0]);
+  }
+  return true;
+}
+
+void Coverage::square(Pt c, double side) {
+  const double r = side / 2;
+  if (antialias_) {
+    const Pt q[4] = {{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}};
+    for (int i = 0; i < 4; ++i) edge(q[i], q[(i + 1) % 4]);
+    return;
+  }
+  // As cairo lays out a rectangle: its corner and its side each on the grid.
+  const long long x = std::llrint((c.x - r) * 256), y = std::llrint((c.y - r) * 256), s = std::llrint(side * 256);
+  const Fx q[4] = {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}};
+  for (int i = 0; i < 4; ++i) fixededge(q[i], q[(i + 1) % 4]);
+}
+
+inline void Coverage::mark(int row, int x0, int x1) {
+  std::uint64_t* bits = &written_[static_cast<std::size_t>(row) * words_];
+  const int w0 = x0 >> 6, w1 = x1 >> 6;
+  if (w0 == w1) {
+    bits[w0] |= (~std::uint64_t{0} >> (63 - (x1 - x0))) << (x0 & 63);
+    return;
+  }
+  bits[w0] |= ~std::uint64_t{0} << (x0 & 63);
+  for (int i = w0 + 1; i < w1; ++i) bits[i] = ~std::uint64_t{0};
+  bits[w1] |= ~std::uint64_t{0} >> (63 - (x1 & 63));
+}
+
+// Widens the rows and words of bits that painting visits.
+inline void Coverage::span(int y0, int y1, int x0, int x1) {
+  top_ = std::min(top_, y0);
+  bottom_ = std::max(bottom_, y1);
+  left_word_ = std::min(left_word_, x0 >> 6);
+  right_word_ = std::max(right_word_, x1 >> 6);
+}
+
+// Keeps the part of the edge within the rows of the page and folds what lies
+// left or right of the page onto its sides, which leaves the coverage on the
+// page unchanged.
+void Coverage::edge(Pt a, Pt b) {
+  if (a.y == b.y) return;
+  if (a.x >= 0 && a.x <= w_ && b.x >= 0 && b.x <= w_ && a.y >= 0 && a.y <= h_ && b.y >= 0 && b.y <= h_) {
+    areaedge(a.x, a.y, b.x, b.y);
+    return;
+  }
+  if ((a.y <= 0 && b.y <= 0) || (a.y >= h_ && b.y >= h_)) return;
+  auto aty = [&](double y) { return Pt{a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y), y}; };
+  Pt p = a, q = b;
+  if (p.y < 0) p = aty(0);
+  if (p.y > h_) p = aty(h_);
+  if (q.y < 0) q = aty(0);
+  if (q.y > h_) q = aty(h_);
+  // Split where the edge crosses a side of the page.
+  auto atx = [&](double x) { return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x); };
+  Pt cut[4] = {p};
+  int ncut = 1;
+  for (double side : {0.0, static_cast<double>(w_)}) {
+    if ((p.x < side && q.x > side) || (p.x > side && q.x < side)) cut[ncut++] = {side, atx(side)};
+  }
+  if (ncut == 3 && (cut[2].y - cut[1].y) * (q.y - p.y) < 0) std::swap(cut[1], cut[2]);
+  cut[ncut++] = q;
+  for (int i = 0; i + 1 < ncut; ++i) {
+    const double x0 = std::clamp(cut[i].x, 0.0, double(w_)), x1 = std::clamp(cut[i + 1].x, 0.0, double(w_));
+    areaedge(x0, cut[i].y, x1, cut[i + 1].y);
+  }
+}
+
+// Exact area: each row the edge crosses adds, cell by cell, the signed area
+// it leaves to its right, as differences that the row's running sum turns
+// into coverage. The edge lies within the page, x in [0, w], y in [0, h].
+void Coverage::areaedge(double x0, double y0, double x1, double y1) {
+  if (y0 == y1) return;
+  float dir = 1;
+  if (y0 > y1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+    dir = -1;
+  }
+  const double dxdy = (x1 - x0) / (y1 - y0);
+  const int first = static_cast<int>(y0), last = std::min(h_ - 1, static_cast<int>(y1));
+  span(first, last, static_cast<int>(std::min(x0, x1)), static_cast<int>(std::max(x0, x1)) + 1);
+  double x = x0, top = y0;
+  for (int y = first; y <= last; ++y) {
+    const double bottom = std::min(double(y + 1), y1);
+    if (bottom <= top) break;
+    const double xnext = bottom == y1 ? x1 : x0 + dxdy * (bottom - y0);
+    const float d = static_cast<float>(bottom - top) * dir;
+    float* row = &acc_[static_cast<std::size_t>(y) * cells_];
+    const double xa = std::min(x, xnext), xb = std::max(x, xnext);
+    const int ia = static_cast<int>(xa);  // x >= 0: truncation is the floor
+    int ib = static_cast<int>(xb);
+    ib += ib < xb;
+    if (ib <= ia + 1) {
+      // Within one cell: the area right of the edge's mid point.
+      const float mid = static_cast<float>(0.5 * (x + xnext) - ia);
+      row[ia] += d - d * mid;
+      row[ia + 1] += d * mid;
+      mark(y, ia, ia + 1);
+    } else {
+      const double s = 1 / (xb - xa);
+      const double fa = xa - ia;
+      const double a0 = 0.5 * s * (1 - fa) * (1 - fa);
+      const double fb = xb - ib + 1;
+      const double am = 0.5 * s * fb * fb;
+      row[ia] += static_cast<float>(d * a0);
+      if (ib == ia + 2) {
+        row[ia + 1] += static_cast<float>(d * (1 - a0 - am));
+      } else {
+        const double a1 = s * (1.5 - fa);
+        row[ia + 1] += static_cast<float>(d * (a1 - a0));
+        for (int i = ia + 2; i < ib - 1; ++i) row[i] += static_cast<float>(d * s);
+        const double a2 = a1 + (ib - ia - 3) * s;
+        row[ib - 1] += static_cast<float>(d * (1 - a2 - am));
+      }
+      row[ib] += static_cast<float>(d * am);
+      mark(y, ia, ib);
+    }
+    x = xnext;
+    top = bottom;
+  }
+}
+
+namespace {
+long long floordiv(long long a, long long b) {
+  const long long q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+}  // namespace
+
+// Pixel centres, in cairo's integer steps on its grid: a row's centre line
+// crossed by the edge switches the winding from the first pixel whose
+// centre lies at or right of the crossing.
+void Coverage::fixededge(Fx a, Fx b) {
+  if (a.y == b.y) return;
+  float dir = 1;
+  if (a.y > b.y) {
+    std::swap(a, b);
+    dir = -1;
+  }
+  const int first = static_cast<int>(std::max<long long>(0, floordiv(a.y + 127, 256)));
+  const int last = static_cast<int>(std::min<long long>(h_, floordiv(b.y + 127, 256)));
+  const long long dx = b.x - a.x, dy = b.y - a.y;
+  for (int y = first; y < last; ++y) {
+    const long long x = a.x + floordiv((256LL * y + 127 - a.y) * dx, dy);
+    const int i = static_cast<int>(std::clamp<long long>(floordiv(x + 127, 256), 0, w_));
+    acc_[static_cast<std::size_t>(y) * cells_ + i] += dir;
+    mark(y, i, i);
+    span(y, y, i, i);
+  }
+}
+
+void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb) {
+  for (int y = top_; y <= bottom_; ++y) {
+    std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
+    float* row = &acc_[static_cast<std::size_t>(y) * cells_];
+    auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    if (antialias_)
+      paintrow(bits, row, px, rgb);
+    else
+      samplerow(bits, row, px, rgb);
+  }
+  top_ = h_;
+  bottom_ = -1;
+  left_word_ = words_;
+  right_word_ = -1;
+}
+
+// Between two runs of cells written the running sum holds: the pixels there
+// share the coverage of the last cell before them.
+void Coverage::paintrow(std::uint64_t* bits, float* row, std::uint32_t* px, std::uint32_t rgb) {
+  float sum = 0;
+  int next = 0;  // the first pixel not yet painted
+  for (int wd = left_word_; wd <= right_word_; ++wd) {
+    std::uint64_t b = bits[wd];
+    if (!b) continue;
+    bits[wd] = 0;
+    while (b) {
+      const int start = __builtin_ctzll(b);
+      const std::uint64_t rest = ~(b >> start);
+      const int len = rest ? __builtin_ctzll(rest) : 64;
+      const int x0 = wd * 64 + start, x1 = x0 + len;
+      if (x0 > next) {
+        const std::uint32_t a = alpha256(sum);
+        const int end = std::min(x0, w_);
+        if (a == 256)
+          std::fill(px + next, px + end, 0xFF000000u | rgb);
+        else if (a > 0)
+          for (int i = next; i < end; ++i) px[i] = over(px[i], rgb, a);
+      }
+      const int shown = std::min(x1, w_);
+      for (int x = x0; x < shown; ++x) {
+        sum += row[x];
+        row[x] = 0;
+        px[x] = over(px[x], rgb, alpha256(sum));
+      }
+      for (int x = std::max(x0, shown); x < x1; ++x) {
+        sum += row[x];
+        row[x] = 0;
+      }
+      next = x1;
+      b = start + len >= 64 ? 0 : b & (~std::uint64_t{0} << (start + len));
+    }
+  }
+}
+
+// Pixels in or out by the winding at their centres.
+void Coverage::samplerow(std::uint64_t* bits, float* row, std::uint32_t* px, std::uint32_t rgb) {
+  float sum = 0;
+  int next = 0;  // the first pixel not yet painted
+  int gap = -2;  // where the last run of covered pixels ended
+  for (int wd = left_word_; wd <= right_word_; ++wd) {
+    for (std::uint64_t b = bits[wd]; b; b &= b - 1) {
+      const int x = wd * 64 + __builtin_ctzll(b);
+      if (x > next && sum != 0) std::fill(px + next, px + std::min(x, w_), 0xFF000000u | rgb);
+      const float before = sum;
+      sum += row[x];
+      row[x] = 0;
+      // cairo's scan runs on over a gap of one pixel to the next edge.
+      if (before == 0 && x == gap + 1) px[gap] = 0xFF000000u | rgb;
+      if (x < w_ && sum != 0) px[x] = 0xFF000000u | rgb;
+      if (sum == 0) gap = x;
+      next = x + 1;
+    }
+    bits[wd] = 0;
+  }
+}
+
+void Coverage::discard() {
+  for (int y = top_; y <= bottom_; ++y) {
+    std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
+    float* row = &acc_[static_cast<std::size_t>(y) * cells_];
+    for (int wd = left_word_; wd <= right_word_; ++wd) {
+      for (std::uint64_t b = bits[wd]; b; b &= b - 1) row[wd * 64 + __builtin_ctzll(b)] = 0;
+      bits[wd] = 0;
+    }
+  }
+  top_ = h_;
+  bottom_ = -1;
+  left_word_ = words_;
+  right_word_ = -1;
+}
+
+}  // namespace canvas
