@@ -8,6 +8,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -289,21 +290,16 @@ bool Context::coverstroke() {
   unsigned char* data = cairo_image_surface_get_data(surf_);
   if (!data) return false;
   if (!cover_) cover_ = std::make_unique<Coverage>(w_, h_, antialias_);
-  bool fits = true;
-  eachrun(2 + 2 * Coverage::maxwidth, [&](const Pt* p, size_t n, bool closed) {
-    fits = fits && cover_->polyline(p, n, closed, width_);
-  });
-  if (!fits) {
-    cover_->discard();
-    return false;
-  }
+  cover_->begin(width_);
+  eachrun(2 + 2 * Coverage::maxwidth, [this](const Pt* p, size_t n, bool closed) { cover_->polyline(p, n, closed); });
   const double side = std::max(width_, 1.0);
   for (const Pt& d : dots_)
     if (d.x >= -side && d.x <= w_ + side && d.y >= -side && d.y <= h_ + side) cover_->square(d, side);
   // As cairo turns a colour into 8 bits a channel.
   auto c8 = [](double c) { return static_cast<std::uint32_t>(c * 65535 + 0.5) >> 8; };
   cairo_surface_flush(surf_);
-  cover_->paint(data, cairo_image_surface_get_stride(surf_), c8(stroke_[0]) << 16 | c8(stroke_[1]) << 8 | c8(stroke_[2]));
+  if (!cover_->draw(data, cairo_image_surface_get_stride(surf_), c8(stroke_[0]) << 16 | c8(stroke_[1]) << 8 | c8(stroke_[2])))
+    return false;
   cairo_surface_mark_dirty(surf_);
   return true;
 }
@@ -376,8 +372,119 @@ void Context::fillstroke() {
   newpath();
 }
 
+// ---------------------------------------------------------------- texts
+
+// Texts are drawn from glyph images that cairo renders once per font size
+// and character. cairo places a glyph's image at whole pixels (its origin
+// rounded) and composites a text through the sum of its glyphs' images; the
+// same is done here, with pixman's arithmetic, so the pixels are cairo's.
+struct Context::Glyph {
+  bool ready = false;
+  double advance = 0;
+  double ink[4] = {0, 0, 0, 0};          // the box of its ink from the origin, on cairo's grid
+  int left = 0, top = 0, w = 0, h = 0;  // the image's box from the origin, rounded
+  std::vector<unsigned char> image;     // coverage, 0 to 255, row by row
+};
+
+struct Context::Face {
+  double size;
+  std::array<Glyph, 256> glyphs;
+};
+
+namespace {
+// Glyph images are kept for font sizes up to this; larger texts go to cairo.
+constexpr double maxkeptsize = 200;
+constexpr std::size_t maxfaces = 16;
+
+// x * a / 255, rounded as pixman does.
+inline std::uint32_t mul255(std::uint32_t x, std::uint32_t a) {
+  const std::uint32_t t = x * a + 0x80;
+  return ((t >> 8) + t) >> 8;
+}
+
+// The colour, opaque, over the pixel through the coverage m (0 to 255).
+inline void glyphover(std::uint32_t* px, const std::uint32_t* rgb, std::uint32_t m) {
+  const std::uint32_t d = *px;
+  std::uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const std::uint32_t c = mul255(rgb[shift / 8], m) + mul255((d >> shift) & 0xFF, 255 - m);
+    out |= std::min<std::uint32_t>(c, 255) << shift;
+  }
+  *px = out;
+}
+}  // namespace
+
+Context::Face* Context::face() {
+  if (!(size_ <= maxkeptsize)) return nullptr;
+  for (auto& f : faces_)
+    if (f->size == size_) return f.get();
+  if (faces_.size() >= maxfaces) faces_.clear();
+  faces_.push_back(std::make_unique<Face>());
+  faces_.back()->size = size_;
+  return faces_.back().get();
+}
+
+const Context::Glyph& Context::glyph(Face& f, unsigned char c) {
+  Glyph& g = f.glyphs[c];
+  if (g.ready) return g;
+  g.ready = true;
+  cairo_set_font_size(cr_, f.size);
+  cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
+  latin1_to_utf8(std::string_view(reinterpret_cast<const char*>(&c), 1), utf8_);
+  cairo_glyph_t* found = nullptr;
+  int nfound = 0;
+  if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8_.data(), static_cast<int>(utf8_.size()), &found, &nfound,
+                                       nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS ||
+      nfound != 1) {
+    cairo_glyph_free(found);
+    return g;
+  }
+  cairo_glyph_t one = found[0];
+  cairo_glyph_free(found);
+  cairo_text_extents_t e;
+  cairo_scaled_font_glyph_extents(font, &one, 1, &e);
+  g.advance = e.x_advance;
+  if (e.width <= 0 || e.height <= 0) return g;
+  g.ink[0] = Coverage::grid(e.x_bearing);
+  g.ink[1] = Coverage::grid(e.y_bearing);
+  g.ink[2] = Coverage::grid(e.x_bearing + e.width);
+  g.ink[3] = Coverage::grid(e.y_bearing + e.height);
+  // Its image rendered alone at a whole pixel, a margin round its ink.
+  g.left = static_cast<int>(std::floor(e.x_bearing)) - 2;
+  g.top = static_cast<int>(std::floor(e.y_bearing)) - 2;
+  g.w = static_cast<int>(std::ceil(e.x_bearing + e.width)) + 2 - g.left;
+  g.h = static_cast<int>(std::ceil(e.y_bearing + e.height)) + 2 - g.top;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, g.w, g.h);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_scaled_font(cr, font);
+  one.x = -g.left;
+  one.y = -g.top;
+  cairo_show_glyphs(cr, &one, 1);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  if (data) {
+    const int stride = cairo_image_surface_get_stride(s);
+    g.image.resize(static_cast<std::size_t>(g.w) * g.h);
+    for (int r = 0; r < g.h; ++r) std::copy_n(data + r * stride, g.w, &g.image[static_cast<std::size_t>(r) * g.w]);
+  } else {
+    g.w = g.h = 0;
+  }
+  cairo_surface_destroy(s);
+  return g;
+}
+
 double Context::textwidth(std::string_view latin1) {
   if (!(size_ > 0 && size_ <= margin)) return 0;
+  if (Face* f = face()) {
+    // The sum of the advances, in the order cairo adds them.
+    double x = 0;
+    for (char ch : latin1) {
+      if (ch == 0) break;
+      x += glyph(*f, static_cast<unsigned char>(ch)).advance;
+    }
+    return x;
+  }
   latin1_to_utf8(latin1, utf8_);
   cairo_set_font_size(cr_, size_);
   cairo_text_extents_t e;
@@ -389,6 +496,13 @@ void Context::showtext(double x, double y, std::string_view latin1) {
   if (!(size_ > 0 && size_ <= margin) || !finite(x, y)) return;
   const double cy = h_ - y;
   if (x < -margin || x > w_ + margin || cy < -margin || cy > h_ + margin) return;
+  Face* f = face();
+  if (f && cairo_image_surface_get_data(surf_)) {
+    cairo_surface_flush(surf_);
+    painttext(*f, x, cy, latin1);
+    cairo_surface_mark_dirty(surf_);
+    return;
+  }
   latin1_to_utf8(latin1, utf8_);
   cairo_set_font_size(cr_, size_);
   applycolor(fill_);
@@ -397,8 +511,77 @@ void Context::showtext(double x, double y, std::string_view latin1) {
   cairo_new_path(cr_);
 }
 
+void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
+  struct Placed {
+    const Glyph* g;
+    int x, y;
+  };
+  // The text starts at cairo's current point, on its grid; each glyph's
+  // origin is rounded to the pixel, half up.
+  double gx = Coverage::grid(x);
+  const int gy = static_cast<int>(std::floor(Coverage::grid(y) + 0.5));
+  std::vector<Placed> placed;
+  placed.reserve(latin1.size());
+  // cairo adds the glyphs' images before compositing when the ink of one
+  // meets the box round the ink of those before it; otherwise it composites
+  // them one by one.
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // round the images
+  double ink[4] = {0, 0, 0, 0};        // round the ink
+  bool overlap = false;
+  for (char ch : latin1) {
+    if (ch == 0) break;
+    const Glyph& g = glyph(f, static_cast<unsigned char>(ch));
+    const int ox = static_cast<int>(std::floor(gx + 0.5));
+    gx += g.advance;
+    if (g.image.empty()) continue;
+    const int left = ox + g.left, top = gy + g.top;
+    const double il = ox + g.ink[0], it = gy + g.ink[1], ir = ox + g.ink[2], ib = gy + g.ink[3];
+    if (placed.empty()) {
+      x0 = left, x1 = left + g.w, y0 = top, y1 = top + g.h;
+      ink[0] = il, ink[1] = it, ink[2] = ir, ink[3] = ib;
+    } else {
+      overlap = overlap || (ir > ink[0] && il < ink[2] && ib > ink[1] && it < ink[3]);
+      x0 = std::min(x0, left), x1 = std::max(x1, left + g.w);
+      y0 = std::min(y0, top), y1 = std::max(y1, top + g.h);
+      ink[0] = std::min(ink[0], il), ink[1] = std::min(ink[1], it);
+      ink[2] = std::max(ink[2], ir), ink[3] = std::max(ink[3], ib);
+    }
+    placed.push_back({&g, left, top});
+  }
+  if (placed.empty()) return;
+  auto c8 = [](double c) { return static_cast<std::uint32_t>(c * 65535 + 0.5) >> 8; };
+  const std::uint32_t rgb[3] = {c8(fill_[2]), c8(fill_[1]), c8(fill_[0])};
+  unsigned char* data = cairo_image_surface_get_data(surf_);
+  const int stride = cairo_image_surface_get_stride(surf_);
+  // Composites an image of coverage whose top-left pixel is at (left, top).
+  auto composite = [&](const unsigned char* img, int w, int h, int left, int top) {
+    const int c0 = std::max(0, -left), c1 = std::min(w, w_ - left);
+    for (int r = std::max(0, -top); r < std::min(h, h_ - top); ++r) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top + r) * stride) + left;
+      const unsigned char* m = img + static_cast<std::size_t>(r) * w;
+      for (int c = c0; c < c1; ++c)
+        if (m[c]) glyphover(row + c, rgb, m[c]);
+    }
+  };
+  if (!overlap) {
+    for (const Placed& p : placed) composite(p.g->image.data(), p.g->w, p.g->h, p.x, p.y);
+    return;
+  }
+  // Glyphs that touch: their images added (to at most full coverage) first.
+  const int w = x1 - x0, h = y1 - y0;
+  textmask_.assign(static_cast<std::size_t>(w) * h, 0);
+  for (const Placed& p : placed)
+    for (int r = 0; r < p.g->h; ++r)
+      for (int c = 0; c < p.g->w; ++c) {
+        unsigned char& m = textmask_[static_cast<std::size_t>(p.y - y0 + r) * w + (p.x - x0 + c)];
+        m = static_cast<unsigned char>(std::min(255, m + p.g->image[static_cast<std::size_t>(r) * p.g->w + c]));
+      }
+  composite(textmask_.data(), w, h, x0, y0);
+}
+
 void Context::clear() {
   dump(*this);
+  if (cover_) cover_->newpage();
   cairo_save(cr_);
   cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgb(cr_, 1, 1, 1);

@@ -89,6 +89,11 @@ class Context {
   bool emitfill();
   void dot(const Pt& p);
   void applycolor(const double* c);
+  struct Glyph;
+  struct Face;
+  Face* face();
+  const Glyph& glyph(Face& f, unsigned char c);
+  void painttext(Face& f, double x, double y, std::string_view latin1);
 
   Window& win_;
   int w_, h_;
@@ -103,6 +108,8 @@ class Context {
   std::vector<Sub> subs_;
   bool broken_ = true;  // no current point: the next line starts a subpath
   std::string utf8_;
+  std::vector<std::unique_ptr<Face>> faces_;  // glyphs kept per font size
+  std::vector<unsigned char> textmask_;
 };
 
 class Window {

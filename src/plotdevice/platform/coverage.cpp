@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace canvas {
 
@@ -10,6 +11,10 @@ namespace {
 // cairo turns a mitre into a bevel when the mitre is longer than this many
 // line widths; such joints go to cairo.
 constexpr double miterlimit = 10;
+// Bounds on what is kept of repeated strokes: runs of pixels (8 bytes
+// each), and strokes remembered as seen.
+constexpr std::size_t maxkept = std::size_t{1} << 20;
+constexpr std::size_t seenslots = std::size_t{1} << 16;
 
 double dot(Pt a, Pt b) {
   return a.x * b.x + a.y * b.y;
@@ -47,7 +52,8 @@ Coverage::Coverage(int width, int height, bool antialias)
       top_(height),
       bottom_(-1),
       left_word_(words_),
-      right_word_(-1) {}
+      right_word_(-1),
+      seen_(seenslots) {}
 
 double Coverage::grid(double v) {
   // Rounds to the nearest, ties to even, as cairo does, without a call.
@@ -55,15 +61,82 @@ double Coverage::grid(double v) {
   return (v * 256 + magic - magic) / 256;
 }
 
-bool Coverage::polyline(const Pt* p, std::size_t n, bool closed, double width) {
-  pts_.clear();
+void Coverage::newpage() {
+  ++page_;
+}
+
+void Coverage::begin(double width) {
+  width_ = width;
+  stroke_.clear();
+  stroke_.push_back({width, 0});
+}
+
+void Coverage::polyline(const Pt* p, std::size_t n, bool closed) {
+  const std::size_t head = stroke_.size();
+  stroke_.push_back({0, closed ? 1.0 : 0.0});
   for (std::size_t i = 0; i < n; ++i) {
     const Pt q{grid(p[i].x), grid(p[i].y)};
-    if (pts_.empty() || q.x != pts_.back().x || q.y != pts_.back().y) pts_.push_back(q);
+    const Pt& last = stroke_.back();
+    if (stroke_.size() == head + 1 || q.x != last.x || q.y != last.y) stroke_.push_back(q);
   }
-  if (closed && pts_.size() > 1 && pts_.back().x == pts_.front().x && pts_.back().y == pts_.front().y)
-    pts_.pop_back();
-  const std::size_t m = pts_.size();
+  const Pt first = stroke_[head + 1];
+  if (closed && stroke_.size() > head + 2 && stroke_.back().x == first.x && stroke_.back().y == first.y)
+    stroke_.pop_back();
+  stroke_[head].x = static_cast<double>(stroke_.size() - head - 1);
+}
+
+void Coverage::square(Pt c, double side) {
+  stroke_.push_back({-1, side});
+  stroke_.push_back(c);
+}
+
+bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb) {
+  std::uint64_t h = 0;
+  for (const Pt& q : stroke_) {
+    std::uint64_t u[2];
+    std::memcpy(u, &q, sizeof u);
+    h = (h ^ u[0]) * 0x9E3779B97F4A7C15u;
+    h = (h ^ u[1] ^ (h >> 29)) * 0xBF58476D1CE4E5B9u;
+  }
+  auto found = kept_.find(h);
+  if (found != kept_.end() && found->second.stroke.size() == stroke_.size() &&
+      std::memcmp(found->second.stroke.data(), stroke_.data(), stroke_.size() * sizeof(Pt)) == 0) {
+    replay(found->second.runs, data, stride, rgb);
+    return true;
+  }
+  for (std::size_t i = 1; i < stroke_.size();) {
+    const Pt head = stroke_[i];
+    if (head.x < 0) {
+      addsquare(stroke_[i + 1], head.y);
+      i += 2;
+      continue;
+    }
+    const auto m = static_cast<std::size_t>(head.x);
+    if (!addpolyline(&stroke_[i + 1], m, head.y != 0)) {
+      discard();
+      return false;
+    }
+    i += m + 1;
+  }
+  Seen& seen = seen_[h % seenslots];
+  if (seen.hash != h || seen.page == page_ || found != kept_.end()) {
+    seen = {h, page_};
+    paint(data, stride, rgb, nullptr);
+    return true;
+  }
+  Kept k;
+  k.stroke = stroke_;
+  paint(data, stride, rgb, &k.runs);
+  if (keptruns_ + k.runs.size() > maxkept) {
+    kept_.clear();
+    keptruns_ = 0;
+  }
+  keptruns_ += k.runs.size();
+  kept_.emplace(h, std::move(k));
+  return true;
+}
+
+bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
   if (m < 2) return false;
   if (m == 2) closed = false;
   const std::size_t nseg = closed ? m : m - 1;
@@ -71,10 +144,10 @@ bool Coverage::polyline(const Pt* p, std::size_t n, bool closed, double width) {
   // Per segment its direction, length and offset to the left side; per
   // joint how the sides meet and how far its inner corner reaches back
   // along both segments.
-  const double half = width / 2;
+  const double half = width_ / 2;
   seg_.resize(nseg);
   for (std::size_t i = 0; i < nseg; ++i) {
-    const Pt a = pts_[i], b = pts_[(i + 1) % m];
+    const Pt a = p[i], b = p[(i + 1) % m];
     // cairo's own length, for its corners on its grid.
     const double len = antialias_ ? std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y))
                                   : std::hypot(b.x - a.x, b.y - a.y);
@@ -98,19 +171,19 @@ bool Coverage::polyline(const Pt* p, std::size_t n, bool closed, double width) {
     j.reach = 1 + c > 0 ? half * std::abs(turn) / (1 + c) : HUGE_VAL;
     j.outerleft = turn < 0;
   }
-  return antialias_ ? outline(closed) : pieces(closed);
+  return antialias_ ? outline(p, m, closed) : pieces(p, m, closed);
 }
 
 // The outline of the stroke: the left side forwards, the right side
 // backwards, which bound every piece of it the same way round.
-bool Coverage::outline(bool closed) {
-  const std::size_t m = pts_.size(), nseg = seg_.size();
+bool Coverage::outline(const Pt* p, std::size_t m, bool closed) {
+  const std::size_t nseg = seg_.size();
   for (std::size_t i = 0; i < nseg; ++i)
     if (!(joint_[i].reach + joint_[(i + 1) % m].reach <= seg_[i].len)) return false;
   left_.clear();
   right_.clear();
   for (std::size_t k = 0; k < m; ++k) {
-    const Pt v = pts_[k];
+    const Pt v = p[k];
     const Joint& j = joint_[k];
     if (!j.joined || j.mitre) {
       const Pt off = j.joined ? j.corner : seg_[k == 0 ? 0 : nseg - 1].off;
@@ -147,15 +220,15 @@ bool Coverage::outline(bool closed) {
 // Without antialiasing the pixels follow cairo's own outline, corner for
 // corner on its grid: outside a joint the mitre (or the bevel), inside it a
 // notch through the joint's point; overlaps count once by the winding.
-bool Coverage::pieces(bool closed) {
-  const std::size_t m = pts_.size(), nseg = seg_.size();
+bool Coverage::pieces(const Pt* p, std::size_t m, bool closed) {
+  const std::size_t nseg = seg_.size();
   auto fixed = [](Pt v) { return Fx{std::llrint(v.x * 256), std::llrint(v.y * 256)}; };
   auto plus = [](Fx a, Fx b, int sign) { return Fx{a.x + sign * b.x, a.y + sign * b.y}; };
   fleft_.clear();
   fright_.clear();
   for (std::size_t k = 0; k < m; ++k) {
     const Joint& j = joint_[k];
-    const Fx v = fixed(pts_[k]);
+    const Fx v = fixed(p[k]);
     if (!j.joined) {
       const Fx o = fixed(seg_[k == 0 ? 0 : nseg - 1].off);
       fleft_.push_back(plus(v, o, 1));
@@ -209,7 +282,7 @@ bool Coverage::pieces(bool closed) {
   return true;
 }
 
-void Coverage::square(Pt c, double side) {
+void Coverage::addsquare(Pt c, double side) {
   const double r = side / 2;
   if (antialias_) {
     const Pt q[4] = {{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}};
@@ -357,15 +430,13 @@ void Coverage::fixededge(Fx a, Fx b) {
   }
 }
 
-void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb) {
+void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, std::vector<Run>* keep) {
   for (int y = top_; y <= bottom_; ++y) {
-    std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
-    float* row = &acc_[static_cast<std::size_t>(y) * cells_];
     auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     if (antialias_)
-      paintrow(bits, row, px, rgb);
+      paintrow(y, px, rgb, keep);
     else
-      samplerow(bits, row, px, rgb);
+      samplerow(y, px, rgb, keep);
   }
   top_ = h_;
   bottom_ = -1;
@@ -375,7 +446,14 @@ void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb) {
 
 // Between two runs of cells written the running sum holds: the pixels there
 // share the coverage of the last cell before them.
-void Coverage::paintrow(std::uint64_t* bits, float* row, std::uint32_t* px, std::uint32_t rgb) {
+void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep) {
+  std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
+  float* row = &acc_[static_cast<std::size_t>(y) * cells_];
+  auto kept = [&](int x, int count, std::uint32_t a) {
+    if (keep && a > 0 && count > 0)
+      keep->push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(count),
+                       static_cast<std::uint16_t>(a)});
+  };
   float sum = 0;
   int next = 0;  // the first pixel not yet painted
   for (int wd = left_word_; wd <= right_word_; ++wd) {
@@ -394,12 +472,15 @@ void Coverage::paintrow(std::uint64_t* bits, float* row, std::uint32_t* px, std:
           std::fill(px + next, px + end, 0xFF000000u | rgb);
         else if (a > 0)
           for (int i = next; i < end; ++i) px[i] = over(px[i], rgb, a);
+        kept(next, end - next, a);
       }
       const int shown = std::min(x1, w_);
       for (int x = x0; x < shown; ++x) {
         sum += row[x];
         row[x] = 0;
-        px[x] = over(px[x], rgb, alpha256(sum));
+        const std::uint32_t a = alpha256(sum);
+        px[x] = over(px[x], rgb, a);
+        kept(x, 1, a);
       }
       for (int x = std::max(x0, shown); x < x1; ++x) {
         sum += row[x];
@@ -412,24 +493,42 @@ void Coverage::paintrow(std::uint64_t* bits, float* row, std::uint32_t* px, std:
 }
 
 // Pixels in or out by the winding at their centres.
-void Coverage::samplerow(std::uint64_t* bits, float* row, std::uint32_t* px, std::uint32_t rgb) {
+void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep) {
+  std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
+  float* row = &acc_[static_cast<std::size_t>(y) * cells_];
+  auto fill = [&](int x, int end) {
+    std::fill(px + x, px + end, 0xFF000000u | rgb);
+    if (keep && end > x)
+      keep->push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
+                       static_cast<std::uint16_t>(end - x), 256});
+  };
   float sum = 0;
   int next = 0;  // the first pixel not yet painted
   int gap = -2;  // where the last run of covered pixels ended
   for (int wd = left_word_; wd <= right_word_; ++wd) {
     for (std::uint64_t b = bits[wd]; b; b &= b - 1) {
       const int x = wd * 64 + __builtin_ctzll(b);
-      if (x > next && sum != 0) std::fill(px + next, px + std::min(x, w_), 0xFF000000u | rgb);
+      if (x > next && sum != 0) fill(next, std::min(x, w_));
       const float before = sum;
       sum += row[x];
       row[x] = 0;
       // cairo's scan runs on over a gap of one pixel to the next edge.
-      if (before == 0 && x == gap + 1) px[gap] = 0xFF000000u | rgb;
-      if (x < w_ && sum != 0) px[x] = 0xFF000000u | rgb;
+      if (before == 0 && x == gap + 1) fill(gap, gap + 1);
+      if (x < w_ && sum != 0) fill(x, x + 1);
       if (sum == 0) gap = x;
       next = x + 1;
     }
     bits[wd] = 0;
+  }
+}
+
+void Coverage::replay(const std::vector<Run>& runs, unsigned char* data, int stride, std::uint32_t rgb) {
+  for (const Run& r : runs) {
+    auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(r.y) * stride) + r.x;
+    if (r.alpha == 256)
+      std::fill(px, px + r.count, 0xFF000000u | rgb);
+    else
+      for (int i = 0; i < r.count; ++i) px[i] = over(px[i], rgb, r.alpha);
   }
 }
 

@@ -10,6 +10,7 @@
 // downwards, pixel (i, j) the unit square from (i, j).
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace canvas {
@@ -20,28 +21,28 @@ struct Pt {
 
 class Coverage {
  public:
-
   Coverage(int width, int height, bool antialias);
 
   // Widths up to this are drawn here; wider strokes go to cairo.
   static constexpr double maxwidth = 2;
 
-  // Adds the outline of a polyline of n points stroked at the width, closed
-  // back to its first point when asked. The points are finite and within a
-  // few widths of the page or clipped to it. Consecutive equal points count
-  // once. False, with nothing added, when the outline needs what only the
-  // general stroker does: a joint too sharp for a mitre, a segment shorter
-  // than its joints' overlap, fewer than two distinct points.
-  bool polyline(const Pt* p, std::size_t n, bool closed, double width);
+  // Starts a stroke of the width.
+  void begin(double width);
+  // Adds a polyline of n points, closed back to its first point when asked.
+  // The points are finite and within a few widths of the page or clipped to
+  // it; consecutive equal points count once.
+  void polyline(const Pt* p, std::size_t n, bool closed);
   // Adds the square of the side centred on the point.
   void square(Pt c, double side);
+  // Paints the stroke in the colour (0xRRGGBB) over the pixels of the page
+  // (rows of `stride` bytes, 32 bits a pixel, xRGB). False, painting
+  // nothing, when its outline needs what only the general stroker does: a
+  // joint too sharp for a mitre whose inner corner reaches past a segment,
+  // a polyline of fewer than two distinct points.
+  bool draw(unsigned char* data, int stride, std::uint32_t rgb);
 
-  // Paints what was added, in the colour (0xRRGGBB) over the pixels of the
-  // page (rows of `stride` bytes, 32 bits a pixel, xRGB), and empties the
-  // buffer.
-  void paint(unsigned char* data, int stride, std::uint32_t rgb);
-  // Empties the buffer, painting nothing.
-  void discard();
+  // The page was cleared.
+  void newpage();
 
   // Places points as cairo does, on its grid of 1/256 pixel.
   static double grid(double v);
@@ -50,15 +51,29 @@ class Coverage {
   struct Fx {
     long long x, y;  // in 1/256 pixel
   };
-  bool outline(bool closed);
-  bool pieces(bool closed);
+  // A run of painted pixels of one coverage (in 256ths), as kept for a
+  // stroke drawn again.
+  struct Run {
+    std::uint16_t x, y, count, alpha;
+  };
+  struct Kept {
+    std::vector<Pt> stroke;
+    std::vector<Run> runs;
+  };
+  bool addpolyline(const Pt* p, std::size_t m, bool closed);
+  bool outline(const Pt* p, std::size_t m, bool closed);
+  bool pieces(const Pt* p, std::size_t m, bool closed);
+  void addsquare(Pt c, double side);
   void edge(Pt a, Pt b);
   void areaedge(double x0, double y0, double x1, double y1);
   void fixededge(Fx a, Fx b);
   void mark(int row, int x0, int x1);
   void span(int y0, int y1, int x0, int x1);
-  void paintrow(std::uint64_t* bits, float* row, std::uint32_t* px, std::uint32_t rgb);
-  void samplerow(std::uint64_t* bits, float* row, std::uint32_t* px, std::uint32_t rgb);
+  void paint(unsigned char* data, int stride, std::uint32_t rgb, std::vector<Run>* keep);
+  void paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep);
+  void samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep);
+  void discard();
+  void replay(const std::vector<Run>& runs, unsigned char* data, int stride, std::uint32_t rgb);
 
   int w_, h_, cells_, words_;
   bool antialias_;
@@ -77,10 +92,24 @@ class Coverage {
     Pt corner{0, 0};  // offset of the left side's corner from the point
     double reach = 0;
   };
-  std::vector<Pt> pts_, left_, right_;
+  double width_ = 1;
+  // The stroke being built, on the grid: its width, then per polyline
+  // {n, closed} and its n points, per square {-1, side} and its centre.
+  std::vector<Pt> stroke_;
+  std::vector<Pt> left_, right_;
   std::vector<Seg> seg_;
   std::vector<Joint> joint_;
   std::vector<Fx> fleft_, fright_;
+  // Strokes drawn again on a later page (a net's frame) are kept as the
+  // pixels they paint; a table of recent strokes tells the repeated.
+  struct Seen {
+    std::uint64_t hash = 0;
+    long page = -1;
+  };
+  std::unordered_map<std::uint64_t, Kept> kept_;
+  std::size_t keptruns_ = 0;
+  std::vector<Seen> seen_;
+  long page_ = 0;
 };
 
 }  // namespace canvas
