@@ -74,6 +74,12 @@ void latin1_to_utf8(std::string_view in, std::string& out) {
   }
 }
 
+// A colour as cairo turns it into 8 bits a channel, 0xRRGGBB.
+std::uint32_t rgb8(const double* c) {
+  auto c8 = [](double v) { return static_cast<std::uint32_t>(v * 65535 + 0.5) >> 8; };
+  return c8(c[0]) << 16 | c8(c[1]) << 8 | c8(c[2]);
+}
+
 bool finite(double x, double y) {
   return std::isfinite(x) && std::isfinite(y);
 }
@@ -295,18 +301,17 @@ bool Context::coverstroke() {
   const double side = std::max(width_, 1.0);
   for (const Pt& d : dots_)
     if (d.x >= -side && d.x <= w_ + side && d.y >= -side && d.y <= h_ + side) cover_->square(d, side);
-  // As cairo turns a colour into 8 bits a channel.
-  auto c8 = [](double c) { return static_cast<std::uint32_t>(c * 65535 + 0.5) >> 8; };
   cairo_surface_flush(surf_);
-  if (!cover_->draw(data, cairo_image_surface_get_stride(surf_), c8(stroke_[0]) << 16 | c8(stroke_[1]) << 8 | c8(stroke_[2])))
-    return false;
+  if (!cover_->draw(data, cairo_image_surface_get_stride(surf_), rgb8(stroke_))) return false;
   cairo_surface_mark_dirty(surf_);
   return true;
 }
 
-bool Context::emitfill() {
+// Hands each subpath of three points or more, clipped to the margin round
+// the page, to poly(p, n).
+template <class Poly>
+void Context::eachpolygon(Poly&& poly) {
   const double x0 = -margin, y0 = -margin, x1 = w_ + margin, y1 = h_ + margin;
-  bool any = false;
   for (size_t k = 0; k < subs_.size(); ++k) {
     const size_t first = subs_[k].first;
     const size_t end = k + 1 < subs_.size() ? subs_[k + 1].first : pts_.size();
@@ -348,14 +353,35 @@ bool Context::emitfill() {
       }
       clip_.swap(work_);
     }
-    if (clip_.size() < 3) continue;
-    cairo_move_to(cr_, clip_[0].x, clip_[0].y);
-    for (size_t i = 1; i < clip_.size(); ++i) cairo_line_to(cr_, clip_[i].x, clip_[i].y);
+    if (clip_.size() >= 3) poly(clip_.data(), clip_.size());
+  }
+}
+
+bool Context::emitfill() {
+  bool any = false;
+  eachpolygon([&](const Pt* p, size_t n) {
+    cairo_move_to(cr_, p[0].x, p[0].y);
+    for (size_t i = 1; i < n; ++i) cairo_line_to(cr_, p[i].x, p[i].y);
     cairo_close_path(cr_);
     any = true;
-  }
+  });
   return any;
 }
+
+// A fill drawn into the page's pixels; false, with the page untouched, when
+// it needs cairo.
+bool Context::coverfill() {
+  unsigned char* data = cairo_image_surface_get_data(surf_);
+  if (!data) return false;
+  if (!cover_) cover_ = std::make_unique<Coverage>(w_, h_, antialias_);
+  cover_->beginfill();
+  eachpolygon([this](const Pt* p, size_t n) { cover_->polygon(p, n); });
+  cairo_surface_flush(surf_);
+  if (!cover_->draw(data, cairo_image_surface_get_stride(surf_), rgb8(fill_))) return false;
+  cairo_surface_mark_dirty(surf_);
+  return true;
+}
+
 
 void Context::stroke() {
   emitstroke();
@@ -363,7 +389,7 @@ void Context::stroke() {
 }
 
 void Context::fillstroke() {
-  if (emitfill()) {
+  if (!coverfill() && emitfill()) {
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     applycolor(fill_);
     cairo_fill(cr_);
@@ -396,21 +422,25 @@ namespace {
 constexpr double maxkeptsize = 200;
 constexpr std::size_t maxfaces = 16;
 
-// x * a / 255, rounded as pixman does.
+// Two channels (bits 0-7 and 16-23) times a / 255, rounded as pixman does.
 inline std::uint32_t mul255(std::uint32_t x, std::uint32_t a) {
-  const std::uint32_t t = x * a + 0x80;
-  return ((t >> 8) + t) >> 8;
+  const std::uint32_t t = (x & 0xFF00FF) * a + 0x800080;
+  return ((t + ((t >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
 }
 
-// The colour, opaque, over the pixel through the coverage m (0 to 255).
-inline void glyphover(std::uint32_t* px, const std::uint32_t* rgb, std::uint32_t m) {
-  const std::uint32_t d = *px;
-  std::uint32_t out = 0xFF000000u;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const std::uint32_t c = mul255(rgb[shift / 8], m) + mul255((d >> shift) & 0xFF, 255 - m);
-    out |= std::min<std::uint32_t>(c, 255) << shift;
-  }
-  *px = out;
+// Two channels added, each at most 255.
+inline std::uint32_t addsat(std::uint32_t x, std::uint32_t y) {
+  const std::uint32_t t = x + y;
+  return (t | (0x1000100 - ((t >> 8) & 0xFF00FF))) & 0xFF00FF;
+}
+
+// The opaque colour (0xRRGGBB) over the pixel through the coverage m (1 to
+// 255), as pixman composites a solid colour through a mask.
+inline void glyphover(std::uint32_t* px, std::uint32_t rgb, std::uint32_t m) {
+  const std::uint32_t d = *px, n = 255 - m;
+  const std::uint32_t rb = addsat(mul255(rgb, m), mul255(d, n));
+  const std::uint32_t ag = addsat(mul255(rgb >> 8, m), mul255(d >> 8, n));
+  *px = 0xFF000000u | rb | (ag & 0xFF) << 8;
 }
 }  // namespace
 
@@ -462,13 +492,23 @@ const Context::Glyph& Context::glyph(Face& f, unsigned char c) {
   cairo_show_glyphs(cr, &one, 1);
   cairo_destroy(cr);
   cairo_surface_flush(s);
+  // Kept cut to the pixels it covers.
   const unsigned char* data = cairo_image_surface_get_data(s);
-  if (data) {
-    const int stride = cairo_image_surface_get_stride(s);
-    g.image.resize(static_cast<std::size_t>(g.w) * g.h);
-    for (int r = 0; r < g.h; ++r) std::copy_n(data + r * stride, g.w, &g.image[static_cast<std::size_t>(r) * g.w]);
-  } else {
+  const int stride = cairo_image_surface_get_stride(s);
+  int c0 = g.w, c1 = -1, r0 = g.h, r1 = -1;
+  for (int r = 0; data && r < g.h; ++r)
+    for (int c = 0; c < g.w; ++c)
+      if (data[r * stride + c]) c0 = std::min(c0, c), c1 = std::max(c1, c), r0 = std::min(r0, r), r1 = std::max(r1, r);
+  if (c1 < 0) {
     g.w = g.h = 0;
+  } else {
+    g.left += c0;
+    g.top += r0;
+    g.w = c1 - c0 + 1;
+    g.h = r1 - r0 + 1;
+    g.image.resize(static_cast<std::size_t>(g.w) * g.h);
+    for (int r = 0; r < g.h; ++r)
+      std::copy_n(data + (r0 + r) * stride + c0, g.w, &g.image[static_cast<std::size_t>(r) * g.w]);
   }
   cairo_surface_destroy(s);
   return g;
@@ -549,8 +589,7 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
     placed.push_back({&g, left, top});
   }
   if (placed.empty()) return;
-  auto c8 = [](double c) { return static_cast<std::uint32_t>(c * 65535 + 0.5) >> 8; };
-  const std::uint32_t rgb[3] = {c8(fill_[2]), c8(fill_[1]), c8(fill_[0])};
+  const std::uint32_t rgb = rgb8(fill_);
   unsigned char* data = cairo_image_surface_get_data(surf_);
   const int stride = cairo_image_surface_get_stride(surf_);
   // Composites an image of coverage whose top-left pixel is at (left, top).

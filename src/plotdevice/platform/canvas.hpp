@@ -84,9 +84,12 @@ class Context {
   };
   template <class Run>
   void eachrun(double pad, Run&& run);
+  template <class Poly>
+  void eachpolygon(Poly&& poly);
   void emitstroke();
   bool coverstroke();
   bool emitfill();
+  bool coverfill();
   void dot(const Pt& p);
   void applycolor(const double* c);
   struct Glyph;

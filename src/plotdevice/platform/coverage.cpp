@@ -12,9 +12,10 @@ namespace {
 // line widths; such joints go to cairo.
 constexpr double miterlimit = 10;
 // Bounds on what is kept of repeated strokes: runs of pixels (8 bytes
-// each), and strokes remembered as seen.
-constexpr std::size_t maxkept = std::size_t{1} << 20;
-constexpr std::size_t seenslots = std::size_t{1} << 16;
+// each), strokes kept (half the slots of their table), and strokes
+// remembered as seen.
+constexpr std::size_t maxkeptruns = std::size_t{1} << 20;
+constexpr std::size_t keptslots = 8192, seenslots = 8192;
 
 double dot(Pt a, Pt b) {
   return a.x * b.x + a.y * b.y;
@@ -42,18 +43,25 @@ inline std::uint32_t alpha256(float sum) {
 }  // namespace
 
 Coverage::Coverage(int width, int height, bool antialias)
-    : w_(width),
-      h_(height),
-      cells_(width + 2),
-      words_((width + 2 + 63) / 64),
-      antialias_(antialias),
-      acc_(static_cast<std::size_t>(cells_) * height),
-      written_(static_cast<std::size_t>(words_) * height),
-      top_(height),
-      bottom_(-1),
-      left_word_(words_),
-      right_word_(-1),
-      seen_(seenslots) {}
+    : pw_(width), ph_(height), antialias_(antialias), keptslots_(keptslots), seen_(seenslots) {}
+
+// Cells and bits for the box of the page a stroke can reach, so that every
+// stroke works in the same small memory. Everything outside is zero.
+void Coverage::window(int x0, int y0, int x1, int y1) {
+  wx_ = x0;
+  wy_ = y0;
+  w_ = x1 - x0;
+  h_ = y1 - y0;
+  cells_ = w_ + 2;
+  words_ = (cells_ + 63) / 64;
+  const auto cells = static_cast<std::size_t>(cells_) * h_, words = static_cast<std::size_t>(words_) * h_;
+  if (acc_.size() < cells) acc_.resize(cells);
+  if (written_.size() < words) written_.resize(words);
+  top_ = h_;
+  bottom_ = -1;
+  left_word_ = words_;
+  right_word_ = -1;
+}
 
 double Coverage::grid(double v) {
   // Rounds to the nearest, ties to even, as cairo does, without a call.
@@ -71,16 +79,29 @@ void Coverage::begin(double width) {
   stroke_.push_back({width, 0});
 }
 
+void Coverage::beginfill() {
+  stroke_.clear();
+  stroke_.push_back({0, 1});
+}
+
+void Coverage::polygon(const Pt* p, std::size_t n) {
+  add(p, n, 2);
+}
+
 void Coverage::polyline(const Pt* p, std::size_t n, bool closed) {
+  add(p, n, closed ? 1 : 0);
+}
+
+void Coverage::add(const Pt* p, std::size_t n, double kind) {
   const std::size_t head = stroke_.size();
-  stroke_.push_back({0, closed ? 1.0 : 0.0});
+  stroke_.push_back({0, kind});
   for (std::size_t i = 0; i < n; ++i) {
     const Pt q{grid(p[i].x), grid(p[i].y)};
     const Pt& last = stroke_.back();
     if (stroke_.size() == head + 1 || q.x != last.x || q.y != last.y) stroke_.push_back(q);
   }
   const Pt first = stroke_[head + 1];
-  if (closed && stroke_.size() > head + 2 && stroke_.back().x == first.x && stroke_.back().y == first.y)
+  if (kind != 0 && stroke_.size() > head + 2 && stroke_.back().x == first.x && stroke_.back().y == first.y)
     stroke_.pop_back();
   stroke_[head].x = static_cast<double>(stroke_.size() - head - 1);
 }
@@ -98,12 +119,28 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb) {
     h = (h ^ u[0]) * 0x9E3779B97F4A7C15u;
     h = (h ^ u[1] ^ (h >> 29)) * 0xBF58476D1CE4E5B9u;
   }
-  auto found = kept_.find(h);
-  if (found != kept_.end() && found->second.stroke.size() == stroke_.size() &&
-      std::memcmp(found->second.stroke.data(), stroke_.data(), stroke_.size() * sizeof(Pt)) == 0) {
-    replay(found->second.runs, data, stride, rgb);
+  if (const Kept* k = find(h)) {
+    replay(k->runs, data, stride, rgb);
     return true;
   }
+  // A mitre reaches out at most half the width times the limit.
+  const double pad = 2 + (stroke_[0].y == 0 ? width_ / 2 * miterlimit : 0);
+  double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+  for (std::size_t i = 1; i < stroke_.size();) {
+    const Pt head = stroke_[i];
+    const std::size_t m = head.x < 0 ? 1 : static_cast<std::size_t>(head.x);
+    for (std::size_t k = i + 1; k <= i + m; ++k) {
+      x0 = std::min(x0, stroke_[k].x), x1 = std::max(x1, stroke_[k].x);
+      y0 = std::min(y0, stroke_[k].y), y1 = std::max(y1, stroke_[k].y);
+    }
+    i += m + 1;
+  }
+  const int bx0 = static_cast<int>(std::max(0.0, std::floor(x0 - pad)));
+  const int by0 = static_cast<int>(std::max(0.0, std::floor(y0 - pad)));
+  const int bx1 = static_cast<int>(std::min(double(pw_), std::ceil(x1 + pad)));
+  const int by1 = static_cast<int>(std::min(double(ph_), std::ceil(y1 + pad)));
+  if (bx0 >= bx1 || by0 >= by1) return true;
+  window(bx0, by0, bx1, by1);
   for (std::size_t i = 1; i < stroke_.size();) {
     const Pt head = stroke_[i];
     if (head.x < 0) {
@@ -112,28 +149,50 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb) {
       continue;
     }
     const auto m = static_cast<std::size_t>(head.x);
-    if (!addpolyline(&stroke_[i + 1], m, head.y != 0)) {
+    if (!(head.y == 2 ? addpolygon(&stroke_[i + 1], m) : addpolyline(&stroke_[i + 1], m, head.y != 0))) {
       discard();
       return false;
     }
     i += m + 1;
   }
-  Seen& seen = seen_[h % seenslots];
-  if (seen.hash != h || seen.page == page_ || found != kept_.end()) {
-    seen = {h, page_};
+  Slot& seen = seen_[h % seenslots];
+  const auto tag = static_cast<std::uint32_t>(h >> 32);
+  if (seen.tag != tag || seen.value == page_) {
+    seen = {tag, page_};
     paint(data, stride, rgb, nullptr);
     return true;
   }
   Kept k;
   k.stroke = stroke_;
   paint(data, stride, rgb, &k.runs);
-  if (keptruns_ + k.runs.size() > maxkept) {
+  keep(h, std::move(k));
+  return true;
+}
+
+const Coverage::Kept* Coverage::find(std::uint64_t h) const {
+  const auto tag = static_cast<std::uint32_t>(h >> 32);
+  for (std::size_t i = h % keptslots;; i = (i + 1) % keptslots) {
+    const Slot& s = keptslots_[i];
+    if (s.value == 0) return nullptr;
+    if (s.tag != tag) continue;
+    const Kept& k = kept_[s.value - 1];
+    if (k.stroke.size() == stroke_.size() &&
+        std::memcmp(k.stroke.data(), stroke_.data(), stroke_.size() * sizeof(Pt)) == 0)
+      return &k;
+  }
+}
+
+void Coverage::keep(std::uint64_t h, Kept&& k) {
+  if (kept_.size() >= keptslots / 2 || keptruns_ + k.runs.size() > maxkeptruns) {
     kept_.clear();
+    std::fill(keptslots_.begin(), keptslots_.end(), Slot{});
     keptruns_ = 0;
   }
+  std::size_t i = h % keptslots;
+  while (keptslots_[i].value != 0) i = (i + 1) % keptslots;
   keptruns_ += k.runs.size();
-  kept_.emplace(h, std::move(k));
-  return true;
+  kept_.push_back(std::move(k));
+  keptslots_[i] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(kept_.size())};
 }
 
 bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
@@ -172,6 +231,38 @@ bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
     j.outerleft = turn < 0;
   }
   return antialias_ ? outline(p, m, closed) : pieces(p, m, closed);
+}
+
+// Antialiased, a pixel is covered by the area of it inside: exact for a
+// convex polygon, which covers nothing twice.
+bool Coverage::addpolygon(const Pt* p, std::size_t m) {
+  if (m < 3) return m > 0;
+  if (antialias_) {
+    int turn = 0, xflips = 0, yflips = 0;
+    double lastdx = 0, lastdy = 0;
+    for (std::size_t i = 0; i <= m; ++i) {
+      const Pt a = p[i % m], b = p[(i + 1) % m];
+      const double dx = b.x - a.x, dy = b.y - a.y;
+      if (i > 0) {
+        const double c = lastdx * dy - lastdy * dx;
+        const int sign = (c > 0) - (c < 0);
+        if (sign != 0 && turn != 0 && sign != turn) return false;
+        if (sign != 0) turn = sign;
+      }
+      if (i < m) {
+        xflips += dx != 0 && lastdx != 0 && (dx > 0) != (lastdx > 0);
+        yflips += dy != 0 && lastdy != 0 && (dy > 0) != (lastdy > 0);
+      }
+      if (dx != 0) lastdx = dx;
+      if (dy != 0) lastdy = dy;
+    }
+    if (xflips > 2 || yflips > 2) return false;
+    for (std::size_t i = 0; i < m; ++i) edge(p[i], p[(i + 1) % m]);
+    return true;
+  }
+  auto fixed = [](Pt v) { return Fx{std::llrint(v.x * 256), std::llrint(v.y * 256)}; };
+  for (std::size_t i = 0; i < m; ++i) fixededge(fixed(p[i]), fixed(p[(i + 1) % m]));
+  return true;
 }
 
 // The outline of the stroke: the left side forwards, the right side
@@ -320,6 +411,8 @@ inline void Coverage::span(int y0, int y1, int x0, int x1) {
 // page unchanged.
 void Coverage::edge(Pt a, Pt b) {
   if (a.y == b.y) return;
+  a = {a.x - wx_, a.y - wy_};
+  b = {b.x - wx_, b.y - wy_};
   if (a.x >= 0 && a.x <= w_ && b.x >= 0 && b.x <= w_ && a.y >= 0 && a.y <= h_ && b.y >= 0 && b.y <= h_) {
     areaedge(a.x, a.y, b.x, b.y);
     return;
@@ -413,6 +506,8 @@ long long floordiv(long long a, long long b) {
 // centre lies at or right of the crossing.
 void Coverage::fixededge(Fx a, Fx b) {
   if (a.y == b.y) return;
+  a = {a.x - 256LL * wx_, a.y - 256LL * wy_};
+  b = {b.x - 256LL * wx_, b.y - 256LL * wy_};
   float dir = 1;
   if (a.y > b.y) {
     std::swap(a, b);
@@ -432,7 +527,7 @@ void Coverage::fixededge(Fx a, Fx b) {
 
 void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, std::vector<Run>* keep) {
   for (int y = top_; y <= bottom_; ++y) {
-    auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + wy_) * stride) + wx_;
     if (antialias_)
       paintrow(y, px, rgb, keep);
     else
@@ -451,8 +546,8 @@ void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector
   float* row = &acc_[static_cast<std::size_t>(y) * cells_];
   auto kept = [&](int x, int count, std::uint32_t a) {
     if (keep && a > 0 && count > 0)
-      keep->push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(count),
-                       static_cast<std::uint16_t>(a)});
+      keep->push_back({static_cast<std::uint16_t>(x + wx_), static_cast<std::uint16_t>(y + wy_),
+                       static_cast<std::uint16_t>(count), static_cast<std::uint16_t>(a)});
   };
   float sum = 0;
   int next = 0;  // the first pixel not yet painted
@@ -499,7 +594,7 @@ void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vecto
   auto fill = [&](int x, int end) {
     std::fill(px + x, px + end, 0xFF000000u | rgb);
     if (keep && end > x)
-      keep->push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
+      keep->push_back({static_cast<std::uint16_t>(x + wx_), static_cast<std::uint16_t>(y + wy_),
                        static_cast<std::uint16_t>(end - x), 256});
   };
   float sum = 0;

@@ -10,7 +10,6 @@
 // downwards, pixel (i, j) the unit square from (i, j).
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace canvas {
@@ -34,11 +33,17 @@ class Coverage {
   void polyline(const Pt* p, std::size_t n, bool closed);
   // Adds the square of the side centred on the point.
   void square(Pt c, double side);
-  // Paints the stroke in the colour (0xRRGGBB) over the pixels of the page
-  // (rows of `stride` bytes, 32 bits a pixel, xRGB). False, painting
-  // nothing, when its outline needs what only the general stroker does: a
-  // joint too sharp for a mitre whose inner corner reaches past a segment,
-  // a polyline of fewer than two distinct points.
+  // Starts a fill by the non-zero winding rule.
+  void beginfill();
+  // Adds a polygon of n points to the fill (finite, within the margin the
+  // page keeps round it).
+  void polygon(const Pt* p, std::size_t n);
+  // Paints the stroke or fill in the colour (0xRRGGBB) over the pixels of
+  // the page (rows of `stride` bytes, 32 bits a pixel, xRGB). False,
+  // painting nothing, when it needs what only cairo does: a joint too sharp
+  // for a mitre whose inner corner reaches past a segment, a polyline of
+  // fewer than two distinct points; antialiased, a polygon that is not
+  // convex.
   bool draw(unsigned char* data, int stride, std::uint32_t rgb);
 
   // The page was cleared.
@@ -60,7 +65,18 @@ class Coverage {
     std::vector<Pt> stroke;
     std::vector<Run> runs;
   };
+  // A slot of the tables of kept and seen strokes: the high half of the
+  // stroke's hash, and the index of what is kept (plus one; 0: free) or the
+  // page it was seen on.
+  struct Slot {
+    std::uint32_t tag = 0, value = 0;
+  };
+  const Kept* find(std::uint64_t h) const;
+  void keep(std::uint64_t h, Kept&& k);
+  void add(const Pt* p, std::size_t n, double kind);
+  void window(int x0, int y0, int x1, int y1);
   bool addpolyline(const Pt* p, std::size_t m, bool closed);
+  bool addpolygon(const Pt* p, std::size_t m);
   bool outline(const Pt* p, std::size_t m, bool closed);
   bool pieces(const Pt* p, std::size_t m, bool closed);
   void addsquare(Pt c, double side);
@@ -75,14 +91,17 @@ class Coverage {
   void discard();
   void replay(const std::vector<Run>& runs, unsigned char* data, int stride, std::uint32_t rgb);
 
-  int w_, h_, cells_, words_;
+  int pw_, ph_;  // the page
   bool antialias_;
-  // Per row: w_ + 1 cells of signed coverage differences (the last one
-  // takes what lies beyond the right edge), and a bit per cell written.
+  // The window of the page a stroke is scanned in: its top-left pixel and
+  // size; per row w_ + 2 cells of signed coverage differences (those past
+  // the last pixel take what lies beyond the right edge), and a bit per
+  // cell written.
+  int wx_ = 0, wy_ = 0, w_ = 0, h_ = 0, cells_ = 2, words_ = 1;
   std::vector<float> acc_;
   std::vector<std::uint64_t> written_;
-  int top_, bottom_;  // rows written, top_ > bottom_ when none
-  int left_word_, right_word_;  // and the words of bits they span
+  int top_ = 0, bottom_ = -1;           // rows written, top_ > bottom_ when none
+  int left_word_ = 0, right_word_ = -1;  // and the words of bits they span
   struct Seg {
     Pt dir, off;  // unit direction; half the width to the left
     double len;
@@ -93,8 +112,9 @@ class Coverage {
     double reach = 0;
   };
   double width_ = 1;
-  // The stroke being built, on the grid: its width, then per polyline
-  // {n, closed} and its n points, per square {-1, side} and its centre.
+  // The stroke being built, on the grid: {width, 0} (a fill: {0, 1}), then
+  // per polyline {n, closed} and its n points, per polygon {n, 2} and its n
+  // points, per square {-1, side} and its centre.
   std::vector<Pt> stroke_;
   std::vector<Pt> left_, right_;
   std::vector<Seg> seg_;
@@ -102,14 +122,10 @@ class Coverage {
   std::vector<Fx> fleft_, fright_;
   // Strokes drawn again on a later page (a net's frame) are kept as the
   // pixels they paint; a table of recent strokes tells the repeated.
-  struct Seen {
-    std::uint64_t hash = 0;
-    long page = -1;
-  };
-  std::unordered_map<std::uint64_t, Kept> kept_;
+  std::vector<Kept> kept_;
+  std::vector<Slot> keptslots_, seen_;
   std::size_t keptruns_ = 0;
-  std::vector<Seen> seen_;
-  long page_ = 0;
+  std::uint32_t page_ = 1;
 };
 
 }  // namespace canvas
