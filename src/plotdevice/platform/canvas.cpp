@@ -283,6 +283,7 @@ void Context::emitstroke() {
   });
   applycolor(stroke_);
   cairo_stroke(cr_);
+  touched(0, 0, w_, h_);
   if (!dots_.empty()) {
     for (const Pt& d : dots_) dot(d);
     cairo_fill(cr_);
@@ -302,8 +303,10 @@ bool Context::coverstroke() {
   for (const Pt& d : dots_)
     if (d.x >= -side && d.x <= w_ + side && d.y >= -side && d.y <= h_ + side) cover_->square(d, side);
   cairo_surface_flush(surf_);
-  if (!cover_->draw(data, cairo_image_surface_get_stride(surf_), rgb8(stroke_))) return false;
+  int box[4];
+  if (!cover_->draw(data, cairo_image_surface_get_stride(surf_), rgb8(stroke_), box)) return false;
   cairo_surface_mark_dirty(surf_);
+  touched(box[0], box[1], box[2], box[3]);
   return true;
 }
 
@@ -377,8 +380,10 @@ bool Context::coverfill() {
   cover_->beginfill();
   eachpolygon([this](const Pt* p, size_t n) { cover_->polygon(p, n); });
   cairo_surface_flush(surf_);
-  if (!cover_->draw(data, cairo_image_surface_get_stride(surf_), rgb8(fill_))) return false;
+  int box[4];
+  if (!cover_->draw(data, cairo_image_surface_get_stride(surf_), rgb8(fill_), box)) return false;
   cairo_surface_mark_dirty(surf_);
+  touched(box[0], box[1], box[2], box[3]);
   return true;
 }
 
@@ -393,6 +398,7 @@ void Context::fillstroke() {
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     applycolor(fill_);
     cairo_fill(cr_);
+    touched(0, 0, w_, h_);
   }
   emitstroke();
   newpath();
@@ -549,6 +555,7 @@ void Context::showtext(double x, double y, std::string_view latin1) {
   cairo_move_to(cr_, x, cy);
   cairo_show_text(cr_, utf8_.c_str());
   cairo_new_path(cr_);
+  touched(0, 0, w_, h_);
 }
 
 void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
@@ -589,6 +596,7 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
     placed.push_back({&g, left, top});
   }
   if (placed.empty()) return;
+  touched(x0, y0, x1, y1);
   const std::uint32_t rgb = rgb8(fill_);
   unsigned char* data = cairo_image_surface_get_data(surf_);
   const int stride = cairo_image_surface_get_stride(surf_);
@@ -618,14 +626,31 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
   composite(textmask_.data(), w, h, x0, y0);
 }
 
+void Context::touched(int x0, int y0, int x1, int y1) {
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w_), y1 = std::min(y1, h_);
+  if (x0 >= x1 || y0 >= y1) return;
+  if (dirty_[0] >= dirty_[2]) {
+    dirty_[0] = x0, dirty_[1] = y0, dirty_[2] = x1, dirty_[3] = y1;
+    return;
+  }
+  dirty_[0] = std::min(dirty_[0], x0), dirty_[1] = std::min(dirty_[1], y0);
+  dirty_[2] = std::max(dirty_[2], x1), dirty_[3] = std::max(dirty_[3], y1);
+}
+
 void Context::clear() {
   dump(*this);
   if (cover_) cover_->newpage();
-  cairo_save(cr_);
-  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgb(cr_, 1, 1, 1);
-  cairo_paint(cr_);
-  cairo_restore(cr_);
+  // Only what was drawn on since the page was last white.
+  if (unsigned char* data = cairo_image_surface_get_data(surf_)) {
+    cairo_surface_flush(surf_);
+    const int stride = cairo_image_surface_get_stride(surf_);
+    for (int y = dirty_[1]; y < dirty_[3]; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      std::fill(row + dirty_[0], row + dirty_[2], 0xFFFFFFFFu);
+    }
+    cairo_surface_mark_dirty(surf_);
+  }
+  dirty_[0] = dirty_[1] = dirty_[2] = dirty_[3] = 0;
   newpath();
 }
 

@@ -97,6 +97,7 @@ class Context {
   Face* face();
   const Glyph& glyph(Face& f, unsigned char c);
   void painttext(Face& f, double x, double y, std::string_view latin1);
+  void touched(int x0, int y0, int x1, int y1);
 
   Window& win_;
   int w_, h_;
@@ -107,6 +108,7 @@ class Context {
   double width_ = 1;
   bool antialias_;
   std::unique_ptr<Coverage> cover_;  // made at the first thin stroke
+  int dirty_[4] = {0, 0, 0, 0};      // the box drawn on since the page was white
   std::vector<Pt> pts_, clip_, work_, run_, dots_;
   std::vector<Sub> subs_;
   bool broken_ = true;  // no current point: the next line starts a subpath

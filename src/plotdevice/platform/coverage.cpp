@@ -36,8 +36,8 @@ inline std::uint32_t over(std::uint32_t dst, std::uint32_t rgb, std::uint32_t a)
 }
 
 // Coverage, 0 to 1 or beyond where pieces overlap, in 256ths.
-inline std::uint32_t alpha256(float sum) {
-  return static_cast<std::uint32_t>(std::min(std::abs(sum), 1.0f) * 256 + 0.5f);
+inline std::uint32_t alpha256(double sum) {
+  return static_cast<std::uint32_t>(std::min(std::abs(sum), 1.0) * 256 + 0.5);
 }
 
 }  // namespace
@@ -59,8 +59,13 @@ void Coverage::window(int x0, int y0, int x1, int y1) {
   if (written_.size() < words) written_.resize(words);
   top_ = h_;
   bottom_ = -1;
-  left_word_ = words_;
-  right_word_ = -1;
+}
+
+inline void Coverage::edge(Pt a, Pt b) {
+  if (inside_)
+    areaedge(a.x - wx_, a.y - wy_, b.x - wx_, b.y - wy_);
+  else
+    clippededge({a.x - wx_, a.y - wy_}, {b.x - wx_, b.y - wy_});
 }
 
 double Coverage::grid(double v) {
@@ -111,7 +116,7 @@ void Coverage::square(Pt c, double side) {
   stroke_.push_back(c);
 }
 
-bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb) {
+bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box) {
   std::uint64_t h = 0;
   for (const Pt& q : stroke_) {
     std::uint64_t u[2];
@@ -120,7 +125,8 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb) {
     h = (h ^ u[1] ^ (h >> 29)) * 0xBF58476D1CE4E5B9u;
   }
   if (const Kept* k = find(h)) {
-    replay(k->runs, data, stride, rgb);
+    replay(k->runs, data, rgb);
+    std::copy_n(k->box, 4, box);
     return true;
   }
   // A mitre reaches out at most half the width times the limit.
@@ -135,11 +141,13 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb) {
     }
     i += m + 1;
   }
-  const int bx0 = static_cast<int>(std::max(0.0, std::floor(x0 - pad)));
-  const int by0 = static_cast<int>(std::max(0.0, std::floor(y0 - pad)));
-  const int bx1 = static_cast<int>(std::min(double(pw_), std::ceil(x1 + pad)));
-  const int by1 = static_cast<int>(std::min(double(ph_), std::ceil(y1 + pad)));
+  x0 = std::floor(x0 - pad), y0 = std::floor(y0 - pad), x1 = std::ceil(x1 + pad), y1 = std::ceil(y1 + pad);
+  inside_ = x0 >= 0 && y0 >= 0 && x1 <= pw_ && y1 <= ph_;
+  const int bx0 = static_cast<int>(std::max(0.0, x0)), by0 = static_cast<int>(std::max(0.0, y0));
+  const int bx1 = static_cast<int>(std::min(double(pw_), x1)), by1 = static_cast<int>(std::min(double(ph_), y1));
+  box[0] = box[1] = box[2] = box[3] = 0;
   if (bx0 >= bx1 || by0 >= by1) return true;
+  box[0] = bx0, box[1] = by0, box[2] = bx1, box[3] = by1;
   window(bx0, by0, bx1, by1);
   for (std::size_t i = 1; i < stroke_.size();) {
     const Pt head = stroke_[i];
@@ -164,6 +172,7 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb) {
   }
   Kept k;
   k.stroke = stroke_;
+  std::copy_n(box, 4, k.box);
   paint(data, stride, rgb, &k.runs);
   keep(h, std::move(k));
   return true;
@@ -386,33 +395,23 @@ void Coverage::addsquare(Pt c, double side) {
   for (int i = 0; i < 4; ++i) fixededge(q[i], q[(i + 1) % 4]);
 }
 
-inline void Coverage::mark(int row, int x0, int x1) {
-  std::uint64_t* bits = &written_[static_cast<std::size_t>(row) * words_];
-  const int w0 = x0 >> 6, w1 = x1 >> 6;
-  if (w0 == w1) {
-    bits[w0] |= (~std::uint64_t{0} >> (63 - (x1 - x0))) << (x0 & 63);
+// Sets the bits of n cells from x in a row's bits.
+inline void Coverage::mark(std::uint64_t* bits, int x, int n) {
+  if (n < 64) {
+    const std::uint64_t m = (std::uint64_t{1} << n) - 1;
+    const int b = x & 63;
+    bits[x >> 6] |= m << b;
+    if (b + n > 64) bits[(x >> 6) + 1] |= m >> (64 - b);
     return;
   }
-  bits[w0] |= ~std::uint64_t{0} << (x0 & 63);
-  for (int i = w0 + 1; i < w1; ++i) bits[i] = ~std::uint64_t{0};
-  bits[w1] |= ~std::uint64_t{0} >> (63 - (x1 & 63));
-}
-
-// Widens the rows and words of bits that painting visits.
-inline void Coverage::span(int y0, int y1, int x0, int x1) {
-  top_ = std::min(top_, y0);
-  bottom_ = std::max(bottom_, y1);
-  left_word_ = std::min(left_word_, x0 >> 6);
-  right_word_ = std::max(right_word_, x1 >> 6);
+  for (int i = x; i < x + n; ++i) bits[i >> 6] |= std::uint64_t{1} << (i & 63);
 }
 
 // Keeps the part of the edge within the rows of the page and folds what lies
 // left or right of the page onto its sides, which leaves the coverage on the
 // page unchanged.
-void Coverage::edge(Pt a, Pt b) {
+void Coverage::clippededge(Pt a, Pt b) {
   if (a.y == b.y) return;
-  a = {a.x - wx_, a.y - wy_};
-  b = {b.x - wx_, b.y - wy_};
   if (a.x >= 0 && a.x <= w_ && b.x >= 0 && b.x <= w_ && a.y >= 0 && a.y <= h_ && b.y >= 0 && b.y <= h_) {
     areaedge(a.x, a.y, b.x, b.y);
     return;
@@ -441,56 +440,58 @@ void Coverage::edge(Pt a, Pt b) {
 
 // Exact area: each row the edge crosses adds, cell by cell, the signed area
 // it leaves to its right, as differences that the row's running sum turns
-// into coverage. The edge lies within the page, x in [0, w], y in [0, h].
+// into coverage. The edge lies within the window, x in [0, w], y in [0, h].
 void Coverage::areaedge(double x0, double y0, double x1, double y1) {
   if (y0 == y1) return;
-  float dir = 1;
+  double dir = 1;
   if (y0 > y1) {
     std::swap(x0, x1);
     std::swap(y0, y1);
     dir = -1;
   }
   const double dxdy = (x1 - x0) / (y1 - y0);
-  const int first = static_cast<int>(y0), last = std::min(h_ - 1, static_cast<int>(y1));
-  span(first, last, static_cast<int>(std::min(x0, x1)), static_cast<int>(std::max(x0, x1)) + 1);
+  int y = static_cast<int>(y0);
+  const int last = std::min(h_ - 1, static_cast<int>(y1));
+  top_ = std::min(top_, y);
+  bottom_ = std::max(bottom_, last);
+  double* row = &acc_[static_cast<std::size_t>(y) * cells_];
+  std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
   double x = x0, top = y0;
-  for (int y = first; y <= last; ++y) {
-    const double bottom = std::min(double(y + 1), y1);
+  for (; y <= last; ++y, row += cells_, bits += words_) {
+    const double bottom = y + 1 < y1 ? y + 1 : y1;
     if (bottom <= top) break;
     const double xnext = bottom == y1 ? x1 : x0 + dxdy * (bottom - y0);
-    const float d = static_cast<float>(bottom - top) * dir;
-    float* row = &acc_[static_cast<std::size_t>(y) * cells_];
-    const double xa = std::min(x, xnext), xb = std::max(x, xnext);
-    const int ia = static_cast<int>(xa);  // x >= 0: truncation is the floor
-    int ib = static_cast<int>(xb);
-    ib += ib < xb;
-    if (ib <= ia + 1) {
-      // Within one cell: the area right of the edge's mid point.
-      const float mid = static_cast<float>(0.5 * (x + xnext) - ia);
-      row[ia] += d - d * mid;
-      row[ia + 1] += d * mid;
-      mark(y, ia, ia + 1);
-    } else {
-      const double s = 1 / (xb - xa);
-      const double fa = xa - ia;
-      const double a0 = 0.5 * s * (1 - fa) * (1 - fa);
-      const double fb = xb - ib + 1;
-      const double am = 0.5 * s * fb * fb;
-      row[ia] += static_cast<float>(d * a0);
-      if (ib == ia + 2) {
-        row[ia + 1] += static_cast<float>(d * (1 - a0 - am));
-      } else {
-        const double a1 = s * (1.5 - fa);
-        row[ia + 1] += static_cast<float>(d * (a1 - a0));
-        for (int i = ia + 2; i < ib - 1; ++i) row[i] += static_cast<float>(d * s);
-        const double a2 = a1 + (ib - ia - 3) * s;
-        row[ib - 1] += static_cast<float>(d * (1 - a2 - am));
-      }
-      row[ib] += static_cast<float>(d * am);
-      mark(y, ia, ib);
-    }
+    const double d = (bottom - top) * dir;
+    const double xa = x < xnext ? x : xnext, xb = x < xnext ? xnext : x;
     x = xnext;
     top = bottom;
+    const int ia = static_cast<int>(xa);  // x >= 0: truncation is the floor
+    const int ib = static_cast<int>(xb) + (static_cast<int>(xb) < xb);
+    if (ib <= ia + 1) {
+      // Within one cell: the area right of the edge's mid point.
+      const double mid = 0.5 * (xa + xb) - ia;
+      row[ia] += d - d * mid;
+      row[ia + 1] += d * mid;
+      mark(bits, ia, 2);
+      continue;
+    }
+    const double s = 1 / (xb - xa);
+    const double fa = xa - ia;
+    const double a0 = 0.5 * s * (1 - fa) * (1 - fa);
+    const double fb = xb - ib + 1;
+    const double am = 0.5 * s * fb * fb;
+    row[ia] += d * a0;
+    if (ib == ia + 2) {
+      row[ia + 1] += d * (1 - a0 - am);
+    } else {
+      const double a1 = s * (1.5 - fa);
+      row[ia + 1] += d * (a1 - a0);
+      for (int i = ia + 2; i < ib - 1; ++i) row[i] += d * s;
+      const double a2 = a1 + (ib - ia - 3) * s;
+      row[ib - 1] += d * (1 - a2 - am);
+    }
+    row[ib] += d * am;
+    mark(bits, ia, ib - ia + 1);
   }
 }
 
@@ -508,7 +509,7 @@ void Coverage::fixededge(Fx a, Fx b) {
   if (a.y == b.y) return;
   a = {a.x - 256LL * wx_, a.y - 256LL * wy_};
   b = {b.x - 256LL * wx_, b.y - 256LL * wy_};
-  float dir = 1;
+  double dir = 1;
   if (a.y > b.y) {
     std::swap(a, b);
     dir = -1;
@@ -520,12 +521,14 @@ void Coverage::fixededge(Fx a, Fx b) {
     const long long x = a.x + floordiv((256LL * y + 127 - a.y) * dx, dy);
     const int i = static_cast<int>(std::clamp<long long>(floordiv(x + 127, 256), 0, w_));
     acc_[static_cast<std::size_t>(y) * cells_ + i] += dir;
-    mark(y, i, i);
-    span(y, y, i, i);
+    mark(&written_[static_cast<std::size_t>(y) * words_], i, 1);
+    top_ = std::min(top_, y);
+    bottom_ = std::max(bottom_, y);
   }
 }
 
 void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, std::vector<Run>* keep) {
+  pitch_ = stride / 4;
   for (int y = top_; y <= bottom_; ++y) {
     auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + wy_) * stride) + wx_;
     if (antialias_)
@@ -535,23 +538,21 @@ void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, std::ve
   }
   top_ = h_;
   bottom_ = -1;
-  left_word_ = words_;
-  right_word_ = -1;
 }
 
 // Between two runs of cells written the running sum holds: the pixels there
 // share the coverage of the last cell before them.
 void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep) {
   std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
-  float* row = &acc_[static_cast<std::size_t>(y) * cells_];
+  double* row = &acc_[static_cast<std::size_t>(y) * cells_];
   auto kept = [&](int x, int count, std::uint32_t a) {
     if (keep && a > 0 && count > 0)
-      keep->push_back({static_cast<std::uint16_t>(x + wx_), static_cast<std::uint16_t>(y + wy_),
-                       static_cast<std::uint16_t>(count), static_cast<std::uint16_t>(a)});
+      keep->push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_), static_cast<std::uint16_t>(count),
+                       static_cast<std::uint16_t>(a)});
   };
-  float sum = 0;
+  double sum = 0;
   int next = 0;  // the first pixel not yet painted
-  for (int wd = left_word_; wd <= right_word_; ++wd) {
+  for (int wd = 0; wd < words_; ++wd) {
     std::uint64_t b = bits[wd];
     if (!b) continue;
     bits[wd] = 0;
@@ -590,21 +591,20 @@ void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector
 // Pixels in or out by the winding at their centres.
 void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep) {
   std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
-  float* row = &acc_[static_cast<std::size_t>(y) * cells_];
+  double* row = &acc_[static_cast<std::size_t>(y) * cells_];
   auto fill = [&](int x, int end) {
     std::fill(px + x, px + end, 0xFF000000u | rgb);
     if (keep && end > x)
-      keep->push_back({static_cast<std::uint16_t>(x + wx_), static_cast<std::uint16_t>(y + wy_),
-                       static_cast<std::uint16_t>(end - x), 256});
+      keep->push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_), static_cast<std::uint16_t>(end - x), 256});
   };
-  float sum = 0;
+  double sum = 0;
   int next = 0;  // the first pixel not yet painted
   int gap = -2;  // where the last run of covered pixels ended
-  for (int wd = left_word_; wd <= right_word_; ++wd) {
+  for (int wd = 0; wd < words_; ++wd) {
     for (std::uint64_t b = bits[wd]; b; b &= b - 1) {
       const int x = wd * 64 + __builtin_ctzll(b);
       if (x > next && sum != 0) fill(next, std::min(x, w_));
-      const float before = sum;
+      const double before = sum;
       sum += row[x];
       row[x] = 0;
       // cairo's scan runs on over a gap of one pixel to the next edge.
@@ -617,29 +617,31 @@ void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vecto
   }
 }
 
-void Coverage::replay(const std::vector<Run>& runs, unsigned char* data, int stride, std::uint32_t rgb) {
+void Coverage::replay(const std::vector<Run>& runs, unsigned char* data, std::uint32_t rgb) {
+  auto* page = reinterpret_cast<std::uint32_t*>(data);
   for (const Run& r : runs) {
-    auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(r.y) * stride) + r.x;
-    if (r.alpha == 256)
+    std::uint32_t* px = page + r.at;
+    if (r.count == 1) {
+      *px = over(*px, rgb, r.alpha);
+    } else if (r.alpha == 256) {
       std::fill(px, px + r.count, 0xFF000000u | rgb);
-    else
+    } else {
       for (int i = 0; i < r.count; ++i) px[i] = over(px[i], rgb, r.alpha);
+    }
   }
 }
 
 void Coverage::discard() {
   for (int y = top_; y <= bottom_; ++y) {
     std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
-    float* row = &acc_[static_cast<std::size_t>(y) * cells_];
-    for (int wd = left_word_; wd <= right_word_; ++wd) {
+    double* row = &acc_[static_cast<std::size_t>(y) * cells_];
+    for (int wd = 0; wd < words_; ++wd) {
       for (std::uint64_t b = bits[wd]; b; b &= b - 1) row[wd * 64 + __builtin_ctzll(b)] = 0;
       bits[wd] = 0;
     }
   }
   top_ = h_;
   bottom_ = -1;
-  left_word_ = words_;
-  right_word_ = -1;
 }
 
 }  // namespace canvas

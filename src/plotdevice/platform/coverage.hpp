@@ -44,7 +44,9 @@ class Coverage {
   // for a mitre whose inner corner reaches past a segment, a polyline of
   // fewer than two distinct points; antialiased, a polygon that is not
   // convex.
-  bool draw(unsigned char* data, int stride, std::uint32_t rgb);
+  // The box it may have painted (left, top, right, bottom, pixels) is put in
+  // `box`.
+  bool draw(unsigned char* data, int stride, std::uint32_t rgb, int* box);
 
   // The page was cleared.
   void newpage();
@@ -59,11 +61,13 @@ class Coverage {
   // A run of painted pixels of one coverage (in 256ths), as kept for a
   // stroke drawn again.
   struct Run {
-    std::uint16_t x, y, count, alpha;
+    std::uint32_t at;  // y * pitch + x
+    std::uint16_t count, alpha;
   };
   struct Kept {
     std::vector<Pt> stroke;
     std::vector<Run> runs;
+    int box[4];
   };
   // A slot of the tables of kept and seen strokes: the high half of the
   // stroke's hash, and the index of what is kept (plus one; 0: free) or the
@@ -81,15 +85,15 @@ class Coverage {
   bool pieces(const Pt* p, std::size_t m, bool closed);
   void addsquare(Pt c, double side);
   void edge(Pt a, Pt b);
+  void clippededge(Pt a, Pt b);
   void areaedge(double x0, double y0, double x1, double y1);
   void fixededge(Fx a, Fx b);
-  void mark(int row, int x0, int x1);
-  void span(int y0, int y1, int x0, int x1);
+  void mark(std::uint64_t* bits, int x, int n);
   void paint(unsigned char* data, int stride, std::uint32_t rgb, std::vector<Run>* keep);
   void paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep);
   void samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep);
   void discard();
-  void replay(const std::vector<Run>& runs, unsigned char* data, int stride, std::uint32_t rgb);
+  void replay(const std::vector<Run>& runs, unsigned char* data, std::uint32_t rgb);
 
   int pw_, ph_;  // the page
   bool antialias_;
@@ -98,10 +102,11 @@ class Coverage {
   // the last pixel take what lies beyond the right edge), and a bit per
   // cell written.
   int wx_ = 0, wy_ = 0, w_ = 0, h_ = 0, cells_ = 2, words_ = 1;
-  std::vector<float> acc_;
+  bool inside_ = false;  // the stroke's reach lies within the page
+  int pitch_ = 0;        // pixels from one row of the page to the next
+  std::vector<double> acc_;
   std::vector<std::uint64_t> written_;
-  int top_ = 0, bottom_ = -1;           // rows written, top_ > bottom_ when none
-  int left_word_ = 0, right_word_ = -1;  // and the words of bits they span
+  int top_ = 0, bottom_ = -1;  // rows written, top_ > bottom_ when none
   struct Seg {
     Pt dir, off;  // unit direction; half the width to the left
     double len;
