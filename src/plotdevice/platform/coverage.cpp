@@ -15,7 +15,7 @@ constexpr double miterlimit = 10;
 // each), strokes kept (half the slots of their table), and strokes
 // remembered as seen.
 constexpr std::size_t maxkeptruns = std::size_t{1} << 20;
-constexpr std::size_t keptslots = 8192, seenslots = 8192;
+constexpr std::size_t keptslots = 4096, seenslots = 4096;
 
 double dot(Pt a, Pt b) {
   return a.x * b.x + a.y * b.y;
@@ -117,13 +117,18 @@ void Coverage::square(Pt c, double side) {
 }
 
 bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box) {
-  std::uint64_t h = 0;
+  box[0] = box[1] = box[2] = box[3] = 0;
+  if (stroke_.size() < 2) return true;
+  // Two independent lanes, x and y, mixed at the end.
+  std::uint64_t hx = 0, hy = 0;
   for (const Pt& q : stroke_) {
     std::uint64_t u[2];
     std::memcpy(u, &q, sizeof u);
-    h = (h ^ u[0]) * 0x9E3779B97F4A7C15u;
-    h = (h ^ u[1] ^ (h >> 29)) * 0xBF58476D1CE4E5B9u;
+    hx = (hx ^ u[0]) * 0x9E3779B97F4A7C15u;
+    hy = (hy ^ u[1]) * 0xBF58476D1CE4E5B9u;
   }
+  std::uint64_t h = (hx ^ (hy >> 31) ^ (hy << 33)) * 0x94D049BB133111EBu;
+  h ^= h >> 29;
   if (const Kept* k = find(h)) {
     replay(k->runs, data, rgb);
     std::copy_n(k->box, 4, box);
@@ -143,9 +148,8 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
   }
   x0 = std::floor(x0 - pad), y0 = std::floor(y0 - pad), x1 = std::ceil(x1 + pad), y1 = std::ceil(y1 + pad);
   inside_ = x0 >= 0 && y0 >= 0 && x1 <= pw_ && y1 <= ph_;
-  const int bx0 = static_cast<int>(std::max(0.0, x0)), by0 = static_cast<int>(std::max(0.0, y0));
-  const int bx1 = static_cast<int>(std::min(double(pw_), x1)), by1 = static_cast<int>(std::min(double(ph_), y1));
-  box[0] = box[1] = box[2] = box[3] = 0;
+  const int bx0 = static_cast<int>(std::clamp(x0, 0.0, double(pw_))), by0 = static_cast<int>(std::clamp(y0, 0.0, double(ph_)));
+  const int bx1 = static_cast<int>(std::clamp(x1, 0.0, double(pw_))), by1 = static_cast<int>(std::clamp(y1, 0.0, double(ph_)));
   if (bx0 >= bx1 || by0 >= by1) return true;
   box[0] = bx0, box[1] = by0, box[2] = bx1, box[3] = by1;
   window(bx0, by0, bx1, by1);
@@ -245,7 +249,7 @@ bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
 // Antialiased, a pixel is covered by the area of it inside: exact for a
 // convex polygon, which covers nothing twice.
 bool Coverage::addpolygon(const Pt* p, std::size_t m) {
-  if (m < 3) return m > 0;
+  if (m < 3) return true;  // no area
   if (antialias_) {
     int turn = 0, xflips = 0, yflips = 0;
     double lastdx = 0, lastdy = 0;
@@ -608,7 +612,7 @@ void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vecto
       sum += row[x];
       row[x] = 0;
       // cairo's scan runs on over a gap of one pixel to the next edge.
-      if (before == 0 && x == gap + 1) fill(gap, gap + 1);
+      if (before == 0 && x == gap + 1 && gap < w_) fill(gap, gap + 1);
       if (x < w_ && sum != 0) fill(x, x + 1);
       if (sum == 0) gap = x;
       next = x + 1;
