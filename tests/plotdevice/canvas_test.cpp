@@ -1,11 +1,16 @@
 // The drawing layer on its own: a headless page read back pixel by pixel.
 #include "plotdevice/platform/canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "plotdevice/pagepixels.hpp"
 #include "support/harness.hpp"
@@ -75,19 +80,22 @@ TEST_F(CanvasTest, FillsByNonZeroWindingThenStrokes) {
 }
 
 TEST_F(CanvasTest, NonFinitePointBreaksThePath) {
-  c->strokecolor(0, 0, 0);
-  c->moveto(10, 50.5);
-  c->lineto(60, 50.5);
-  c->lineto(nan, 50.5);
-  c->lineto(100, 50.5);
-  c->lineto(150, 50.5);
-  c->lineto(std::numeric_limits<double>::infinity(), 0);
-  c->stroke();
-  auto p = page();
-  EXPECT_EQ(p.at(30, 50), black);
-  EXPECT_EQ(p.at(120, 50), black);
-  EXPECT_EQ(p.inked(61, 0, 99, 199), 0);
-  EXPECT_EQ(p.inked(151, 0, 299, 199), 0);
+  for (bool antialias : {false, true}) {
+    c = win->begincontext(antialias);
+    c->strokecolor(0, 0, 0);
+    c->moveto(10, 50.5);
+    c->lineto(60, 50.5);
+    c->lineto(nan, 50.5);
+    c->lineto(100, 50.5);
+    c->lineto(150, 50.5);
+    c->lineto(std::numeric_limits<double>::infinity(), 0);
+    c->stroke();
+    auto p = page();
+    EXPECT_EQ(p.at(30, 50), black) << antialias;
+    EXPECT_EQ(p.at(120, 50), black) << antialias;
+    EXPECT_EQ(p.inked(61, 0, 99, 199), 0) << antialias;
+    EXPECT_EQ(p.inked(151, 0, 299, 199), 0) << antialias;
+  }
 }
 
 TEST_F(CanvasTest, HugeCoordinatesAreClippedNotWrapped) {
@@ -217,6 +225,260 @@ TEST_F(CanvasTest, SixtyThousandSymbolsDraw) {
     c->synchronize();
   }
   EXPECT_GT(page().inked(0, 0, 299, 199), 20000);
+}
+
+// ---------------------------------------------------------------- cairo's own pixels
+
+// The page drawn by cairo itself, as the context sets it up: a white page
+// of the context's size, butt caps, mitred joints, DejaVu Sans unhinted.
+class CairoPage {
+ public:
+  CairoPage(int w, int h, bool antialias) : h_(h), s_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)) {
+    cr_ = cairo_create(s_);
+    cairo_set_source_rgb(cr_, 1, 1, 1);
+    cairo_paint(cr_);
+    cairo_set_antialias(cr_, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_antialias(fo, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr_, fo);
+    cairo_font_options_destroy(fo);
+  }
+  ~CairoPage() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(s_);
+  }
+  // Points in device units, y upwards, as the context takes them.
+  void path(const std::vector<std::pair<double, double>>& p, bool closed) {
+    cairo_move_to(cr_, p[0].first, h_ - p[0].second);
+    for (std::size_t i = 1; i < p.size(); ++i) cairo_line_to(cr_, p[i].first, h_ - p[i].second);
+    if (closed) cairo_close_path(cr_);
+  }
+  void stroke(double width, double r, double g, double b) {
+    cairo_set_line_width(cr_, width);
+    cairo_set_source_rgb(cr_, r, g, b);
+    cairo_stroke(cr_);
+  }
+  void fill(double r, double g, double b) {
+    cairo_set_source_rgb(cr_, r, g, b);
+    cairo_fill(cr_);
+  }
+  void text(double x, double y, double size, const std::string& utf8, double r, double g, double b) {
+    cairo_set_font_size(cr_, size);
+    cairo_set_source_rgb(cr_, r, g, b);
+    cairo_move_to(cr_, x, h_ - y);
+    cairo_show_text(cr_, utf8.c_str());
+    cairo_new_path(cr_);
+  }
+  double advance(double size, const std::string& utf8) {
+    cairo_set_font_size(cr_, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, utf8.c_str(), &e);
+    return e.x_advance;
+  }
+  cairo_surface_t* surface() { return s_; }
+
+ private:
+  int h_;
+  cairo_surface_t* s_;
+  cairo_t* cr_;
+};
+
+// How far two pages differ: pixels that differ at all, the largest
+// difference of a channel, and the ink (darkness, 0 to 255 a pixel) of each.
+struct Difference {
+  int pixels = 0, most = 0;
+  long ink[2] = {0, 0};
+};
+
+Difference compare(cairo_surface_t* a, cairo_surface_t* b) {
+  PagePixels pa(a), pb(b);
+  Difference d;
+  for (int y = 0; y < pa.height(); ++y)
+    for (int x = 0; x < pa.width(); ++x) {
+      const Rgb u = pa.at(x, y), v = pb.at(x, y);
+      const int m = std::max({std::abs(u.r - v.r), std::abs(u.g - v.g), std::abs(u.b - v.b)});
+      d.pixels += m > 0;
+      d.most = std::max(d.most, m);
+      d.ink[0] += 765 - u.r - u.g - u.b;
+      d.ink[1] += 765 - v.r - v.g - v.b;
+    }
+  return d;
+}
+
+using Path = std::vector<std::pair<double, double>>;
+
+// Seeded polylines of every kind the plots draw: long and short segments,
+// sharp joints, points on pixel centres and edges, some beyond the page.
+std::vector<Path> paths(unsigned seed, int count) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<Path> out;
+  for (int k = 0; k < count; ++k) {
+    Path p;
+    const int n = 2 + k % 5;
+    for (int i = 0; i < n; ++i) {
+      double x = -30 + u(rng) * 360, y = -30 + u(rng) * 260;
+      if (k % 3 == 0) x = std::floor(x * 2) / 2, y = std::floor(y * 2) / 2;
+      p.push_back({x, y});
+    }
+    out.push_back(p);
+  }
+  return out;
+}
+
+void draw(canvas::Context* c, const Path& p, bool closed) {
+  c->moveto(p[0].first, p[0].second);
+  for (std::size_t i = 1; i < p.size(); ++i) c->lineto(p[i].first, p[i].second);
+  if (closed) c->closepath();
+}
+
+// Without antialiasing thin strokes are cairo's pixels exactly: its outline
+// on its grid, its rules at pixel centres, its colours.
+TEST_F(CanvasTest, ThinStrokesWithoutAntialiasingAreCairosPixels) {
+  int k = 0;
+  for (const Path& p : paths(7, 60)) {
+    for (double width : {1.0, 1.5, 2.0}) {
+      const bool closed = k++ % 4 == 3;
+      c->clear();
+      c->linewidth(width);
+      c->strokecolor(0.2, 0.6, 0.9);
+      draw(c, p, closed);
+      c->stroke();
+      CairoPage ref(c->width(), c->height(), false);
+      ref.path(p, closed);
+      ref.stroke(width, 0.2, 0.6, 0.9);
+      EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << "path " << k << " width " << width;
+    }
+  }
+}
+
+// Antialiased, each pixel takes the exact area the stroke covers there;
+// cairo samples fifteen rows a pixel: close, and the same ink.
+TEST_F(CanvasTest, AntialiasedThinStrokesAreCloseToCairos) {
+  c = win->begincontext(true);
+  std::vector<std::pair<Path, bool>> shapes;
+  Path circle, arc, triangle = {{100.3, 50.2}, {140.7, 50.2}, {120.5, 85.1}};
+  // The net's primitive circle: 200 points, the last on the first.
+  for (int i = 0; i < 200; ++i) circle.push_back({150 + 41.3 * std::cos(i * 6.2831853 / 199), 100 + 41.3 * std::sin(i * 6.2831853 / 199)});
+  for (int i = 0; i < 40; ++i) arc.push_back({60 + 70 * std::cos(1.2 + i * 0.02), 20 + 70 * std::sin(1.2 + i * 0.02)});
+  shapes.push_back({circle, false});
+  shapes.push_back({arc, false});
+  shapes.push_back({triangle, true});
+  for (int i = 0; i < 40; ++i) {
+    const double a = i * 0.157;
+    shapes.push_back({{{150 + 41.3 * std::cos(a), 100 + 41.3 * std::sin(a)}, {150 + 44.3 * std::cos(a), 100 + 44.3 * std::sin(a)}}, false});
+  }
+  for (const auto& [p, closed] : shapes) {
+    c->clear();
+    c->strokecolor(0, 0, 0);
+    draw(c, p, closed);
+    c->stroke();
+    CairoPage ref(c->width(), c->height(), true);
+    ref.path(p, closed);
+    ref.stroke(1, 0, 0, 0);
+    const Difference d = compare(c->surface(), ref.surface());
+    EXPECT_LE(d.most, 24) << p.size() << " points";
+    EXPECT_NEAR(double(d.ink[0]), double(d.ink[1]), 0.02 * d.ink[1] + 200) << p.size() << " points";
+  }
+}
+
+// Outlined in the fill's colour, so that what is compared is mostly the
+// fill. Antialiased, only the convex hexagon is filled here; the others are
+// left to cairo.
+TEST_F(CanvasTest, FillsAreCairosWithoutAntialiasingAndCloseWithIt) {
+  Path hexagon, star;
+  for (int i = 0; i < 6; ++i) hexagon.push_back({150.3 + 60 * std::cos(1.0472 * i), 100.6 + 60 * std::sin(1.0472 * i)});
+  for (int i = 0; i < 5; ++i) star.push_back({150 + 80 * std::cos(2.5133 * i), 100 + 80 * std::sin(2.5133 * i)});
+  Path random = paths(11, 5)[4];
+  for (bool antialias : {false, true}) {
+    c = win->begincontext(antialias);
+    for (const Path* p : {&hexagon, &star, &random}) {
+      c->clear();
+      c->fillcolor(0.9, 0.3, 0.1);
+      c->strokecolor(0.9, 0.3, 0.1);
+      draw(c, *p, true);
+      c->fillstroke();
+      CairoPage ref(c->width(), c->height(), antialias);
+      ref.path(*p, true);
+      ref.fill(0.9, 0.3, 0.1);
+      ref.path(*p, true);
+      ref.stroke(1, 0.9, 0.3, 0.1);
+      const Difference d = compare(c->surface(), ref.surface());
+      if (!antialias) {
+        EXPECT_EQ(d.pixels, 0) << p->size();
+      } else {
+        EXPECT_LE(d.most, 32) << p->size();
+        EXPECT_NEAR(double(d.ink[0]), double(d.ink[1]), 0.005 * d.ink[1]) << p->size();
+      }
+    }
+  }
+}
+
+// Texts are composited from glyph images kept per size: cairo's pixels,
+// where glyphs touch and where they do not, and cairo's advances.
+TEST_F(CanvasTest, TextsAreCairosPixels) {
+  const std::string texts[] = {"North", "2009-03-05 04:20", "AVAWAV ffi //||", "Page 1/3", "caf\xe9 \xff\xb5"};
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (bool antialias : {false, true}) {
+    c = win->begincontext(antialias);
+    for (int k = 0; k < 40; ++k) {
+      const std::string& t = texts[k % 5];
+      const double size = k % 4 == 0 ? 8.74882 : 3 + 30 * u(rng);
+      const double x = -20 + 300 * u(rng), y = -10 + 200 * u(rng);
+      const double r = u(rng), g = u(rng), b = u(rng);
+      c->clear();
+      c->fontsize(size);
+      c->fillcolor(r, g, b);
+      c->showtext(x, y, t);
+      std::string utf8;
+      for (unsigned char ch : t) {
+        if (ch < 0x80) {
+          utf8 += static_cast<char>(ch);
+        } else {
+          utf8 += static_cast<char>(0xC0 | (ch >> 6));
+          utf8 += static_cast<char>(0x80 | (ch & 0x3F));
+        }
+      }
+      CairoPage ref(c->width(), c->height(), antialias);
+      ref.text(x, y, size, utf8, r, g, b);
+      EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << antialias << " '" << t << "' size " << size;
+      EXPECT_NEAR(c->textwidth(t), ref.advance(size, utf8), 1e-9 * size) << t;
+    }
+  }
+}
+
+TEST_F(CanvasTest, ClearingWhitensWhateverDrewOnThePage) {
+  c = win->begincontext(true);
+  for (int n = 0; n < 2; ++n) {
+    c->strokecolor(1, 0, 0);
+    c->moveto(10.3, 20.7);
+    c->lineto(250.2, 180.4);
+    c->stroke();
+    c->fillcolor(0, 0, 1);
+    c->moveto(200, 20);
+    c->lineto(280, 20);
+    c->lineto(240, 90);
+    c->closepath();
+    c->fillstroke();
+    c->fontsize(14);
+    c->showtext(30, 150, "Wolf 1234");
+    if (n == 1) {
+      // Wide: drawn by cairo.
+      c->linewidth(6);
+      c->moveto(5, 5);
+      c->lineto(295, 195);
+      c->stroke();
+    }
+    EXPECT_GT(page().inked(0, 0, 299, 199), 1000);
+    c->clear();
+    EXPECT_EQ(page().inked(0, 0, 299, 199), 0) << n;
+  }
 }
 
 }  // namespace

@@ -298,7 +298,7 @@ bool Context::coverstroke() {
   if (!data) return false;
   if (!cover_) cover_ = std::make_unique<Coverage>(w_, h_, antialias_);
   cover_->begin(width_);
-  eachrun(2 + 2 * Coverage::maxwidth, [this](const Pt* p, size_t n, bool closed) { cover_->polyline(p, n, closed); });
+  eachrun(margin, [this](const Pt* p, size_t n, bool closed) { cover_->polyline(p, n, closed); });
   const double side = std::max(width_, 1.0);
   for (const Pt& d : dots_)
     if (d.x >= -side && d.x <= w_ + side && d.y >= -side && d.y <= h_ + side) cover_->square(d, side);

@@ -1,0 +1,262 @@
+// Thin strokes and fills scanned by the page's own rasteriser, checked
+// against the exact geometry: a pixel's coverage is read back from the
+// colour painted over white (black: coverage = 1 - value / 255, to within
+// one level of 256).
+#include "plotdevice/platform/coverage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using canvas::Coverage;
+using canvas::Pt;
+
+// A white page of w by h pixels, 32 bits a pixel, rows one after another.
+class Page {
+ public:
+  Page(int w, int h, bool antialias) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h, 0xFFFFFFFFu), c_(w, h, antialias) {}
+
+  bool stroke(std::vector<Pt> p, double width, bool closed = false, std::uint32_t rgb = 0) {
+    c_.begin(width);
+    c_.polyline(p.data(), p.size(), closed);
+    return draw(rgb);
+  }
+  bool fill(std::vector<Pt> p, std::uint32_t rgb = 0) {
+    c_.beginfill();
+    c_.polygon(p.data(), p.size());
+    return draw(rgb);
+  }
+  void newpage() {
+    c_.newpage();
+    std::fill(px_.begin(), px_.end(), 0xFFFFFFFFu);
+  }
+
+  std::uint32_t at(int x, int y) const { return px_[static_cast<std::size_t>(y) * w_ + x] & 0xFFFFFF; }
+  // Coverage of a pixel painted black over white.
+  double coverage(int x, int y) const { return 1 - (at(x, y) & 0xFF) / 255.0; }
+  double total() const {
+    double s = 0;
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) s += coverage(x, y);
+    return s;
+  }
+  int inked() const {
+    int n = 0;
+    for (std::uint32_t p : px_) n += (p & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+  }
+  const std::vector<std::uint32_t>& pixels() const { return px_; }
+  const int* box() const { return box_; }
+
+ private:
+  bool draw(std::uint32_t rgb) {
+    return c_.draw(reinterpret_cast<unsigned char*>(px_.data()), 4 * w_, rgb, box_);
+  }
+  int w_, h_;
+  std::vector<std::uint32_t> px_;
+  Coverage c_;
+  int box_[4] = {0, 0, 0, 0};
+};
+
+double length(const std::vector<Pt>& p) {
+  double s = 0;
+  for (std::size_t i = 1; i < p.size(); ++i) s += std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y);
+  return s;
+}
+
+// Coverage read back is within 1/256 and the rounding to 8 bits: a pixel
+// to 0.006, a sum of n pixels to 0.006 n at worst.
+constexpr double pixeltol = 0.006;
+
+// The band of a segment (butt ends) covers width x length: a mitred
+// polyline's pieces tile its outline, so it covers width x its length, its
+// joints neither twice (darker) nor not at all (gaps).
+TEST(CoverageTest, AntialiasedStrokeCoversWidthTimesLength) {
+  struct Case {
+    const char* what;
+    std::vector<Pt> p;
+    double width;
+  };
+  const Case cases[] = {
+      {"horizontal, ends mid-pixel", {{10.25, 20.25}, {50.75, 20.25}}, 1},
+      {"vertical", {{30.4, 5.1}, {30.4, 40.7}}, 1},
+      {"30 degrees", {{5.3, 40.2}, {55.3, 11.33}}, 1},
+      {"45 degrees, wider", {{8.1, 8.2}, {40.1, 40.2}}, 1.5},
+      {"steep, short", {{20.7, 20.1}, {21.9, 29.6}}, 1},
+      {"right angle", {{10.5, 10.5}, {50.5, 10.5}, {50.5, 40.5}}, 1},
+      {"sixty degree turn", {{5.2, 40.3}, {30.6, 40.3}, {43.3, 18.3}}, 1},
+      {"acute joint", {{5.5, 35.5}, {50.5, 30.5}, {10.5, 20.2}}, 1},
+      {"arc of a circle", {}, 1},
+      {"zigzag", {{5, 30}, {12, 22}, {19, 30}, {26, 22}, {33, 30}, {40, 22}}, 1.25},
+  };
+  for (const Case& k : cases) {
+    std::vector<Pt> p = k.p;
+    if (p.empty())
+      for (int i = 0; i <= 60; ++i)
+        p.push_back({32 + 20 * std::cos(0.05 * i), 24 + 20 * std::sin(0.05 * i)});
+    Page page(64, 48, true);
+    ASSERT_TRUE(page.stroke(p, k.width)) << k.what;
+    const double area = k.width * length(p);
+    EXPECT_NEAR(page.total(), area, pixeltol * page.inked() + 1e-3 * area) << k.what;
+  }
+}
+
+TEST(CoverageTest, AntialiasedPixelsTakeTheAreaTheyHold) {
+  // The band y in [19.75, 20.75] from x = 10.25 to 50.75.
+  Page page(64, 48, true);
+  ASSERT_TRUE(page.stroke({{10.25, 20.25}, {50.75, 20.25}}, 1));
+  EXPECT_NEAR(page.coverage(10, 19), 0.75 * 0.25, pixeltol);
+  EXPECT_NEAR(page.coverage(10, 20), 0.75 * 0.75, pixeltol);
+  EXPECT_NEAR(page.coverage(30, 19), 0.25, pixeltol);
+  EXPECT_NEAR(page.coverage(30, 20), 0.75, pixeltol);
+  EXPECT_NEAR(page.coverage(50, 20), 0.75 * 0.75, pixeltol);
+  // Nothing beyond the butt ends or the band.
+  for (int y = 0; y < 48; ++y) {
+    EXPECT_EQ(page.coverage(9, y), 0) << y;
+    EXPECT_EQ(page.coverage(51, y), 0) << y;
+  }
+  for (int x = 0; x < 64; ++x) {
+    EXPECT_EQ(page.coverage(x, 18), 0) << x;
+    EXPECT_EQ(page.coverage(x, 21), 0) << x;
+  }
+}
+
+TEST(CoverageTest, APolylineThroughCollinearPointsPaintsAsOneSegment) {
+  for (bool antialias : {true, false}) {
+    Page one(64, 48, antialias), many(64, 48, antialias);
+    ASSERT_TRUE(one.stroke({{4.3, 6.2}, {58.9, 41.7}}, 1));
+    std::vector<Pt> p;
+    for (double t : {0.0, 0.13, 0.3571, 0.5, 0.77, 1.0}) p.push_back({4.3 + t * 54.6, 6.2 + t * 35.5});
+    ASSERT_TRUE(many.stroke(p, 1));
+    int differ = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) differ += std::abs(int(one.at(x, y) & 0xFF) - int(many.at(x, y) & 0xFF)) > 1;
+    EXPECT_EQ(differ, 0) << antialias;
+  }
+}
+
+TEST(CoverageTest, ASquareOnPixelCentresIsARingOfWholePixels) {
+  // Its sides run along pixel centres: a ring one pixel wide, corners
+  // filled by the mitres, in both modes.
+  for (bool antialias : {true, false}) {
+    Page page(64, 48, antialias);
+    ASSERT_TRUE(page.stroke({{10.5, 10.5}, {40.5, 10.5}, {40.5, 30.5}, {10.5, 30.5}}, 1, true));
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const bool ring = (x >= 10 && x <= 40 && (y == 10 || y == 30)) || (y >= 10 && y <= 30 && (x == 10 || x == 40));
+        EXPECT_EQ(page.at(x, y), ring ? 0u : 0xFFFFFFu) << antialias << " " << x << "," << y;
+      }
+  }
+}
+
+TEST(CoverageTest, ColourIsTheStrokesOwn) {
+  Page page(64, 48, true);
+  ASSERT_TRUE(page.stroke({{5, 10.5}, {60, 10.5}}, 1, false, 0x3366CC));
+  EXPECT_EQ(page.at(30, 10), 0x3366CCu);
+  // Half coverage of white: halfway to the colour in every channel.
+  ASSERT_TRUE(page.stroke({{5, 20}, {60, 20}}, 1, false, 0x3366CC));
+  const std::uint32_t half = page.at(30, 20);
+  EXPECT_NEAR(int(half >> 16), (0x33 + 0xFF) / 2, 1);
+  EXPECT_NEAR(int(half >> 8 & 0xFF), (0x66 + 0xFF) / 2, 1);
+  EXPECT_NEAR(int(half & 0xFF), (0xCC + 0xFF) / 2, 1);
+}
+
+// Parts beyond the sides of the page are cut off, not folded onto them: what
+// shows is what a larger page shows there.
+TEST(CoverageTest, PageEdgesCutStrokesOff) {
+  const std::vector<std::vector<Pt>> paths = {
+      {{-20.3, 10.4}, {30.2, 14.9}},                      // through the left side
+      {{40.1, 30.3}, {90.6, 52.2}},                       // through the right and bottom sides
+      {{-10.2, -8.7}, {20.3, 20.9}, {70.2, -3.3}},        // through two corners
+      {{30.3, -15.5}, {30.3, 60.5}},                      // top to bottom
+  };
+  for (bool antialias : {true, false}) {
+    for (const auto& path : paths) {
+      Page small(64, 48, antialias), large(128, 112, antialias);
+      std::vector<Pt> shifted;
+      for (Pt q : path) shifted.push_back({q.x + 32, q.y + 32});
+      ASSERT_TRUE(small.stroke(path, 1));
+      ASSERT_TRUE(large.stroke(shifted, 1));
+      int differ = 0;
+      for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) differ += std::abs(int(small.at(x, y) & 0xFF) - int(large.at(x + 32, y + 32) & 0xFF)) > 1;
+      EXPECT_EQ(differ, 0) << antialias << " " << path[0].x;
+    }
+  }
+}
+
+TEST(CoverageTest, WithoutAntialiasingAPixelIsInWhenItsCentreIs) {
+  Page page(64, 48, false);
+  // The band y in [19.75, 21.25]: centres 20.5 in, 19.5 and 21.5 out; from
+  // x = 10.5 (centre included) to 20.25.
+  ASSERT_TRUE(page.stroke({{10.5, 20.5}, {20.25, 20.5}}, 1.5));
+  for (int x = 0; x < 64; ++x)
+    for (int y = 0; y < 48; ++y) EXPECT_EQ(page.at(x, y), (y == 20 && x >= 10 && x <= 19) ? 0u : 0xFFFFFFu) << x << "," << y;
+}
+
+// A stroke drawn again on a later page is painted from the pixels it
+// painted before; in whatever colour it now has, and the same pixels.
+TEST(CoverageTest, AStrokeRepeatedOnLaterPagesPaintsTheSamePixels) {
+  for (bool antialias : {true, false}) {
+    Page page(64, 48, antialias);
+    std::vector<Pt> circle;
+    for (int i = 0; i <= 40; ++i) circle.push_back({32 + 15 * std::cos(0.157 * i), 24 + 15 * std::sin(0.157 * i)});
+    std::vector<std::uint32_t> first;
+    for (int n = 0; n < 4; ++n) {
+      page.newpage();
+      ASSERT_TRUE(page.stroke(circle, 1, false, n == 3 ? 0x00FF00 : 0));
+      if (n == 0) first = page.pixels();
+      if (n < 3) {
+        EXPECT_EQ(page.pixels(), first) << antialias << " page " << n;
+      }
+    }
+    // The green one covers the same pixels as the black ones.
+    for (std::size_t i = 0; i < first.size(); ++i)
+      EXPECT_EQ((first[i] & 0xFFFFFF) == 0xFFFFFF, (page.pixels()[i] & 0xFFFFFF) == 0xFFFFFF) << i;
+  }
+}
+
+TEST(CoverageTest, WhatNeedsCairoIsLeftToIt) {
+  Page page(64, 48, true);
+  // A joint turning back on itself: too sharp for a mitre, its inner corner
+  // far beyond the short segments.
+  EXPECT_FALSE(page.stroke({{10, 10}, {30, 10}, {10, 11}}, 1));
+  // Fewer than two points.
+  EXPECT_FALSE(page.stroke({{10, 10}, {10, 10}}, 1));
+  // A star, which covers its middle twice.
+  std::vector<Pt> star;
+  for (int i = 0; i < 5; ++i) star.push_back({32 + 20 * std::cos(1.2566 * 2 * i), 24 + 20 * std::sin(1.2566 * 2 * i)});
+  EXPECT_FALSE(page.fill(star));
+  EXPECT_EQ(page.inked(), 0);
+  // Without antialiasing the winding at the centres covers it exactly.
+  Page sharp(64, 48, false);
+  EXPECT_TRUE(sharp.fill(star));
+  EXPECT_EQ(sharp.at(32, 24), 0u);
+}
+
+TEST(CoverageTest, ConvexFillsCoverTheirArea) {
+  Page page(64, 48, true);
+  std::vector<Pt> hexagon;
+  for (int i = 0; i < 6; ++i) hexagon.push_back({30.3 + 12 * std::cos(1.0472 * i), 22.6 + 12 * std::sin(1.0472 * i)});
+  ASSERT_TRUE(page.fill(hexagon));
+  const double area = 1.5 * std::sqrt(3.0) * 144;
+  EXPECT_NEAR(page.total(), area, pixeltol * page.inked());
+  EXPECT_EQ(page.at(30, 22), 0u);
+}
+
+TEST(CoverageTest, PaintedBoxHoldsEverythingPainted) {
+  Page page(64, 48, true);
+  ASSERT_TRUE(page.stroke({{20.2, 10.3}, {40.8, 30.1}, {50.1, 12.2}}, 2));
+  const int* b = page.box();
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (page.at(x, y) != 0xFFFFFF) {
+        EXPECT_TRUE(x >= b[0] && x < b[2] && y >= b[1] && y < b[3]) << x << "," << y;
+      }
+}
+
+}  // namespace
