@@ -575,12 +575,20 @@ void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector
         kept(next, end - next, a);
       }
       const int shown = std::min(x1, w_);
-      for (int x = x0; x < shown; ++x) {
-        sum += row[x];
-        row[x] = 0;
-        const std::uint32_t a = alpha256(sum);
-        px[x] = over(px[x], rgb, a);
-        kept(x, 1, a);
+      if (keep) {
+        for (int x = x0; x < shown; ++x) {
+          sum += row[x];
+          row[x] = 0;
+          const std::uint32_t a = alpha256(sum);
+          px[x] = over(px[x], rgb, a);
+          kept(x, 1, a);
+        }
+      } else {
+        for (int x = x0; x < shown; ++x) {
+          sum += row[x];
+          row[x] = 0;
+          px[x] = over(px[x], rgb, alpha256(sum));
+        }
       }
       for (int x = std::max(x0, shown); x < x1; ++x) {
         sum += row[x];
