@@ -204,7 +204,7 @@ TEST(CoverageTest, AStrokeRepeatedOnLaterPagesPaintsTheSamePixels) {
   for (bool antialias : {true, false}) {
     Page page(64, 48, antialias);
     std::vector<Pt> circle;
-    for (int i = 0; i <= 40; ++i) circle.push_back({32 + 15 * std::cos(0.157 * i), 24 + 15 * std::sin(0.157 * i)});
+    for (int i = 0; i <= 40; ++i) circle.push_back({32 + 15 * std::cos(0.14 * i), 24 + 15 * std::sin(0.14 * i)});
     std::vector<std::uint32_t> first;
     for (int n = 0; n < 4; ++n) {
       page.newpage();

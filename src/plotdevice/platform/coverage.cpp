@@ -243,7 +243,79 @@ bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
     j.reach = 1 + c > 0 ? half * std::abs(turn) / (1 + c) : HUGE_VAL;
     j.outerleft = turn < 0;
   }
-  return antialias_ ? outline(p, m, closed) : pieces(p, m, closed);
+  if (!antialias_) return pieces(p, m, closed);
+  return !folds(p, m, closed) && outline(p, m, closed);
+}
+
+namespace {
+// Squared distance between the segments a-b and c-d.
+double segdist2(Pt a, Pt b, Pt c, Pt d) {
+  auto side = [](Pt o, Pt u, Pt v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
+  const double s1 = side(a, b, c), s2 = side(a, b, d), s3 = side(c, d, a), s4 = side(c, d, b);
+  if (((s1 > 0 && s2 < 0) || (s1 < 0 && s2 > 0)) && ((s3 > 0 && s4 < 0) || (s3 < 0 && s4 > 0))) return 0;
+  auto topoint = [](Pt q, Pt u, Pt v) {
+    const double dx = v.x - u.x, dy = v.y - u.y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((q.x - u.x) * dx + (q.y - u.y) * dy) / l2, 0.0, 1.0) : 0;
+    const double ex = u.x + t * dx - q.x, ey = u.y + t * dy - q.y;
+    return ex * ex + ey * ey;
+  };
+  return std::min({topoint(a, c, d), topoint(b, c, d), topoint(c, a, b), topoint(d, a, b)});
+}
+}  // namespace
+
+// Whether pieces of the outline that are not neighbours along the polyline
+// may overlap, where the sum of their coverage would be darker than their
+// union: a polyline crossing itself, doubling back on itself, passing
+// within a width of itself. Not when it turns one way only, less than half
+// a turn or once round; otherwise, when any two of its segments three or
+// more apart come within a width of each other.
+bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
+  const std::size_t nseg = seg_.size();
+  int sign = 0;
+  bool oneway = true;
+  for (std::size_t k = 1; k < nseg + (closed ? 1 : 0) && oneway; ++k) {
+    const double t = cross(seg_[k - 1].dir, seg_[k % nseg].dir);
+    const int s = (t > 0) - (t < 0);
+    oneway = s == 0 || sign == 0 || s == sign;
+    if (s != 0) sign = s;
+  }
+  if (oneway) {
+    const bool loop = closed || (p[0].x == p[m - 1].x && p[0].y == p[m - 1].y);
+    const Pt d0 = seg_[0].dir;
+    bool half = true;
+    int xflips = 0, yflips = 0;
+    for (std::size_t k = 1; k < nseg; ++k) {
+      const Pt d = seg_[k].dir, e = seg_[k - 1].dir;
+      const double c = cross(d0, d) * sign;
+      half = half && (c > 0 || (c == 0 && dot(d0, d) > 0));
+      xflips += (d.x > 0) != (e.x > 0) && d.x != 0 && e.x != 0;
+      yflips += (d.y > 0) != (e.y > 0) && d.y != 0 && e.y != 0;
+    }
+    if (!loop && half) return false;
+    if (loop && xflips <= 2 && yflips <= 2) return false;
+  }
+  // Segments sorted by the left of their boxes, each compared with those
+  // whose boxes, widened by the width, meet its own.
+  const double reach = width_;
+  order_.resize(nseg);
+  for (std::size_t i = 0; i < nseg; ++i) order_[i] = static_cast<std::uint32_t>(i);
+  auto left = [&](std::size_t i) { return std::min(p[i].x, p[(i + 1) % m].x); };
+  std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) { return left(a) < left(b); });
+  for (std::size_t u = 0; u < nseg; ++u) {
+    const std::size_t i = order_[u];
+    const Pt a = p[i], b = p[(i + 1) % m];
+    const double right = std::max(a.x, b.x) + reach;
+    const double top = std::min(a.y, b.y) - reach, bottom = std::max(a.y, b.y) + reach;
+    for (std::size_t v = u + 1; v < nseg && left(order_[v]) <= right; ++v) {
+      const std::size_t j = order_[v];
+      const std::size_t apart = i > j ? i - j : j - i;
+      if (apart < 3 || (closed && nseg - apart < 3)) continue;
+      const Pt c = p[j], d = p[(j + 1) % m];
+      if (std::max(c.y, d.y) < top || std::min(c.y, d.y) > bottom) continue;
+      if (segdist2(a, b, c, d) < reach * reach) return true;
+    }
+  }
+  return false;
 }
 
 // Antialiased, a pixel is covered by the area of it inside: exact for a

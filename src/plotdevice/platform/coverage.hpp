@@ -1,10 +1,13 @@
 #pragma once
-// Thin strokes drawn straight into the page's pixels, without cairo: the
-// stroke's outline (butt caps, mitred joins, as cairo builds it) is scanned
-// into a coverage buffer, then composited in one colour. Antialiased, each
-// pixel takes the exact area of it that the outline covers; otherwise a
-// pixel is painted when its centre lies inside. The pieces of a polyline
-// tile its outline, so a joint is covered once, never twice.
+// Thin strokes and fills drawn straight into the page's pixels, without
+// cairo. A stroke's outline (butt caps, mitred or bevelled joints, as cairo
+// builds it) or a fill's polygon is scanned into cells of coverage, then
+// composited in one colour. Antialiased, each pixel takes the exact area of
+// it that the outline covers; the pieces of a polyline tile its outline, so a
+// joint is covered once, never twice; a polyline that comes back within a
+// width of itself is left to cairo, which covers the overlap once too.
+// Without antialiasing the pixels are cairo's: its outline on its 1/256
+// grid, its rule at pixel centres.
 //
 // Pixel coordinates here are the page's: origin at the top-left corner, y
 // downwards, pixel (i, j) the unit square from (i, j).
@@ -28,24 +31,22 @@ class Coverage {
   // Starts a stroke of the width.
   void begin(double width);
   // Adds a polyline of n points, closed back to its first point when asked.
-  // The points are finite and within a few widths of the page or clipped to
-  // it; consecutive equal points count once.
+  // Points are finite and within the margin the page keeps round it (10^5
+  // pixels); consecutive equal points count once.
   void polyline(const Pt* p, std::size_t n, bool closed);
   // Adds the square of the side centred on the point.
   void square(Pt c, double side);
   // Starts a fill by the non-zero winding rule.
   void beginfill();
-  // Adds a polygon of n points to the fill (finite, within the margin the
-  // page keeps round it).
+  // Adds a polygon of n points to the fill (points as for a polyline).
   void polygon(const Pt* p, std::size_t n);
   // Paints the stroke or fill in the colour (0xRRGGBB) over the pixels of
   // the page (rows of `stride` bytes, 32 bits a pixel, xRGB). False,
   // painting nothing, when it needs what only cairo does: a joint too sharp
   // for a mitre whose inner corner reaches past a segment, a polyline of
-  // fewer than two distinct points; antialiased, a polygon that is not
-  // convex.
-  // The box it may have painted (left, top, right, bottom, pixels) is put in
-  // `box`.
+  // fewer than two distinct points; antialiased, a polyline coming back
+  // within a width of itself, a polygon that is not convex. The box it may have painted (left, top, right, bottom, pixels)
+  // is put in `box`.
   bool draw(unsigned char* data, int stride, std::uint32_t rgb, int* box);
 
   // The page was cleared.
@@ -81,6 +82,7 @@ class Coverage {
   void window(int x0, int y0, int x1, int y1);
   bool addpolyline(const Pt* p, std::size_t m, bool closed);
   bool addpolygon(const Pt* p, std::size_t m);
+  bool folds(const Pt* p, std::size_t m, bool closed);
   bool outline(const Pt* p, std::size_t m, bool closed);
   bool pieces(const Pt* p, std::size_t m, bool closed);
   void addsquare(Pt c, double side);
@@ -125,6 +127,7 @@ class Coverage {
   std::vector<Seg> seg_;
   std::vector<Joint> joint_;
   std::vector<Fx> fleft_, fright_;
+  std::vector<std::uint32_t> order_;
   // Strokes drawn again on a later page (a net's frame) are kept as the
   // pixels they paint; a table of recent strokes tells the repeated.
   std::vector<Kept> kept_;
