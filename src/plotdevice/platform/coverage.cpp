@@ -279,8 +279,11 @@ bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
     oneway = s == 0 || sign == 0 || s == sign;
     if (s != 0) sign = s;
   }
+  // A polyline whose ends meet (a net's primitive circle, within a few
+  // 1/256 pixel) has its first and last segments for neighbours.
+  const bool loop =
+      closed || (std::abs(p[0].x - p[m - 1].x) <= 1.0 / 64 && std::abs(p[0].y - p[m - 1].y) <= 1.0 / 64);
   if (oneway) {
-    const bool loop = closed || (p[0].x == p[m - 1].x && p[0].y == p[m - 1].y);
     const Pt d0 = seg_[0].dir;
     bool half = true;
     int xflips = 0, yflips = 0;
@@ -309,7 +312,7 @@ bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
     for (std::size_t v = u + 1; v < nseg && left(order_[v]) <= right; ++v) {
       const std::size_t j = order_[v];
       const std::size_t apart = i > j ? i - j : j - i;
-      if (apart < 3 || (closed && nseg - apart < 3)) continue;
+      if (apart < 3 || (loop && nseg - apart < (closed ? 3 : 2))) continue;
       const Pt c = p[j], d = p[(j + 1) % m];
       if (std::max(c.y, d.y) < top || std::min(c.y, d.y) > bottom) continue;
       if (segdist2(a, b, c, d) < reach * reach) return true;
