@@ -390,6 +390,24 @@ TEST_F(CanvasTest, AntialiasedThinStrokesAreCloseToCairos) {
 // Outlined in the fill's colour, so that what is compared is mostly the
 // fill. Antialiased, only the convex hexagon is filled here; the others are
 // left to cairo.
+// Antialiased, a polyline coming back within a width of itself is left to
+// cairo, whose union covers the overlap once: its pixels are cairo's.
+TEST_F(CanvasTest, APolylineComingBackOnItselfIsCairos) {
+  c = win->begincontext(true);
+  const Path spike = {{20.3, 100.2}, {150.6, 100.2}, {160.2, 120.7}, {155.1, 100.9}, {30.4, 100.9}};
+  const Path cross = {{20, 20}, {200, 180}, {200, 20}, {20, 180}};
+  for (const Path* p : {&spike, &cross}) {
+    c->clear();
+    c->strokecolor(0, 0, 0);
+    draw(c, *p, false);
+    c->stroke();
+    CairoPage ref(c->width(), c->height(), true);
+    ref.path(*p, false);
+    ref.stroke(1, 0, 0, 0);
+    EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << p->size();
+  }
+}
+
 TEST_F(CanvasTest, FillsAreCairosWithoutAntialiasingAndCloseWithIt) {
   Path hexagon, star;
   for (int i = 0; i < 6; ++i) hexagon.push_back({150.3 + 60 * std::cos(1.0472 * i), 100.6 + 60 * std::sin(1.0472 * i)});

@@ -227,11 +227,21 @@ TEST(CoverageTest, WhatNeedsCairoIsLeftToIt) {
   EXPECT_FALSE(page.stroke({{10, 10}, {30, 10}, {10, 11}}, 1));
   // Fewer than two points.
   EXPECT_FALSE(page.stroke({{10, 10}, {10, 10}}, 1));
+  // Coming back along itself, or across itself: the overlap would be
+  // covered twice.
+  EXPECT_FALSE(page.stroke({{5, 30.2}, {40, 30.2}, {42, 25}, {41, 30.9}, {6, 30.9}}, 1));
+  EXPECT_FALSE(page.stroke({{5, 5}, {50, 40}, {50, 5}, {5, 40}}, 1));
+  // Its ends meeting (within 1/64 pixel) is no overlap: a circle.
+  std::vector<Pt> circle;
+  for (int i = 0; i < 200; ++i) circle.push_back({32 + 20 * std::cos(i * 6.2831853 / 199), 24 + 20 * std::sin(i * 6.2831853 / 199)});
+  circle.back().y += 1.0 / 256;
+  EXPECT_TRUE(page.stroke(circle, 1));
   // A star, which covers its middle twice.
   std::vector<Pt> star;
   for (int i = 0; i < 5; ++i) star.push_back({32 + 20 * std::cos(1.2566 * 2 * i), 24 + 20 * std::sin(1.2566 * 2 * i)});
-  EXPECT_FALSE(page.fill(star));
-  EXPECT_EQ(page.inked(), 0);
+  Page fresh(64, 48, true);
+  EXPECT_FALSE(fresh.fill(star));
+  EXPECT_EQ(fresh.inked(), 0);
   // Without antialiasing the winding at the centres covers it exactly.
   Page sharp(64, 48, false);
   EXPECT_TRUE(sharp.fill(star));

@@ -267,8 +267,9 @@ double segdist2(Pt a, Pt b, Pt c, Pt d) {
 // may overlap, where the sum of their coverage would be darker than their
 // union: a polyline crossing itself, doubling back on itself, passing
 // within a width of itself. Not when it turns one way only, less than half
-// a turn or once round; otherwise, when any two of its segments three or
-// more apart come within a width of each other.
+// a turn or once round; otherwise, when any two of its segments not next to
+// each other come within a width of each other (two on either side of a
+// third, away from it).
 bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
   const std::size_t nseg = seg_.size();
   int sign = 0;
@@ -311,11 +312,28 @@ bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
     const double top = std::min(a.y, b.y) - reach, bottom = std::max(a.y, b.y) + reach;
     for (std::size_t v = u + 1; v < nseg && left(order_[v]) <= right; ++v) {
       const std::size_t j = order_[v];
-      const std::size_t apart = i > j ? i - j : j - i;
-      if (apart < 3 || (loop && nseg - apart < (closed ? 3 : 2))) continue;
-      const Pt c = p[j], d = p[(j + 1) % m];
+      std::size_t apart = i > j ? i - j : j - i;
+      if (loop) apart = std::min(apart, nseg - apart);
+      if (apart < 2) continue;
+      Pt c = p[j], d = p[(j + 1) % m];
       if (std::max(c.y, d.y) < top || std::min(c.y, d.y) > bottom) continue;
-      if (segdist2(a, b, c, d) < reach * reach) return true;
+      if (apart > 2) {
+        if (segdist2(a, b, c, d) < reach * reach) return true;
+        continue;
+      }
+      // Two segments either side of a third: near that one their pieces are
+      // kept apart by the joints; beyond a width and the joints' reach they
+      // must not meet.
+      Pt e = a, f = b;
+      const bool ifirst = (i + 2) % nseg == j || (!closed && i + 2 == j);
+      const std::size_t first = ifirst ? i : j, second = ifirst ? j : i;
+      Pt& tail = ifirst ? f : d;  // the end of the first, at the middle segment
+      Pt& head = ifirst ? c : e;  // the start of the second
+      const double t1 = width_ + joint_[(first + 1) % m].reach, t2 = width_ + joint_[second].reach;
+      if (seg_[first].len <= t1 || seg_[second].len <= t2) continue;
+      tail = {tail.x - seg_[first].dir.x * t1, tail.y - seg_[first].dir.y * t1};
+      head = {head.x + seg_[second].dir.x * t2, head.y + seg_[second].dir.y * t2};
+      if (segdist2(e, f, c, d) < reach * reach) return true;
     }
   }
   return false;
