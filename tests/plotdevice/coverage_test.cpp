@@ -236,6 +236,11 @@ TEST(CoverageTest, WhatNeedsCairoIsLeftToIt) {
   for (int i = 0; i < 200; ++i) circle.push_back({32 + 20 * std::cos(i * 6.2831853 / 199), 24 + 20 * std::sin(i * 6.2831853 / 199)});
   circle.back().y += 1.0 / 256;
   EXPECT_TRUE(page.stroke(circle, 1));
+  // Nor is a wavy line drawn in steps of under a pixel: its segments close
+  // to each other are close along it too.
+  std::vector<Pt> wave;
+  for (int i = 0; i < 150; ++i) wave.push_back({2 + 0.4 * i, 30 + 3 * std::sin(0.3 * i)});
+  EXPECT_TRUE(page.stroke(wave, 1));
   // A star, which covers its middle twice.
   std::vector<Pt> star;
   for (int i = 0; i < 5; ++i) star.push_back({32 + 20 * std::cos(1.2566 * 2 * i), 24 + 20 * std::sin(1.2566 * 2 * i)});

@@ -267,9 +267,8 @@ double segdist2(Pt a, Pt b, Pt c, Pt d) {
 // may overlap, where the sum of their coverage would be darker than their
 // union: a polyline crossing itself, doubling back on itself, passing
 // within a width of itself. Not when it turns one way only, less than half
-// a turn or once round; otherwise, when any two of its segments not next to
-// each other come within a width of each other (two on either side of a
-// third, away from it).
+// a turn or once round; otherwise, when two of its segments far apart along
+// it come within a width of each other.
 bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
   const std::size_t nseg = seg_.size();
   int sign = 0;
@@ -299,10 +298,17 @@ bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
     if (loop && xflips <= 2 && yflips <= 2) return false;
   }
   // Segments sorted by the left of their boxes, each compared with those
-  // whose boxes, widened by the width, meet its own.
-  const double reach = width_;
+  // whose boxes, widened by the width, meet its own. Two that are close
+  // along the polyline as well (less than half a turn round a circle of a
+  // width's diameter) are kept apart by the joints between them.
+  const double reach = width_, near = 1.5707963267948966 * width_;
   order_.resize(nseg);
-  for (std::size_t i = 0; i < nseg; ++i) order_[i] = static_cast<std::uint32_t>(i);
+  along_.resize(nseg + 1);
+  along_[0] = 0;
+  for (std::size_t i = 0; i < nseg; ++i) {
+    order_[i] = static_cast<std::uint32_t>(i);
+    along_[i + 1] = along_[i] + seg_[i].len;
+  }
   auto left = [&](std::size_t i) { return std::min(p[i].x, p[(i + 1) % m].x); };
   std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) { return left(a) < left(b); });
   for (std::size_t u = 0; u < nseg; ++u) {
@@ -312,28 +318,13 @@ bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
     const double top = std::min(a.y, b.y) - reach, bottom = std::max(a.y, b.y) + reach;
     for (std::size_t v = u + 1; v < nseg && left(order_[v]) <= right; ++v) {
       const std::size_t j = order_[v];
-      std::size_t apart = i > j ? i - j : j - i;
-      if (loop) apart = std::min(apart, nseg - apart);
-      if (apart < 2) continue;
-      Pt c = p[j], d = p[(j + 1) % m];
+      const std::size_t lo = std::min(i, j), hi = std::max(i, j);
+      double between = along_[hi] - along_[lo + 1];
+      if (loop) between = std::min(between, along_[nseg] - along_[hi + 1] + along_[lo]);
+      if (hi == lo + 1 || (loop && lo == 0 && hi == nseg - 1) || between < near) continue;
+      const Pt c = p[j], d = p[(j + 1) % m];
       if (std::max(c.y, d.y) < top || std::min(c.y, d.y) > bottom) continue;
-      if (apart > 2) {
-        if (segdist2(a, b, c, d) < reach * reach) return true;
-        continue;
-      }
-      // Two segments either side of a third: near that one their pieces are
-      // kept apart by the joints; beyond a width and the joints' reach they
-      // must not meet.
-      Pt e = a, f = b;
-      const bool ifirst = (i + 2) % nseg == j || (!closed && i + 2 == j);
-      const std::size_t first = ifirst ? i : j, second = ifirst ? j : i;
-      Pt& tail = ifirst ? f : d;  // the end of the first, at the middle segment
-      Pt& head = ifirst ? c : e;  // the start of the second
-      const double t1 = width_ + joint_[(first + 1) % m].reach, t2 = width_ + joint_[second].reach;
-      if (seg_[first].len <= t1 || seg_[second].len <= t2) continue;
-      tail = {tail.x - seg_[first].dir.x * t1, tail.y - seg_[first].dir.y * t1};
-      head = {head.x + seg_[second].dir.x * t2, head.y + seg_[second].dir.y * t2};
-      if (segdist2(e, f, c, d) < reach * reach) return true;
+      if (segdist2(a, b, c, d) < reach * reach) return true;
     }
   }
   return false;

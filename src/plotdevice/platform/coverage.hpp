@@ -128,6 +128,7 @@ class Coverage {
   std::vector<Joint> joint_;
   std::vector<Fx> fleft_, fright_;
   std::vector<std::uint32_t> order_;
+  std::vector<double> along_;
   // Strokes drawn again on a later page (a net's frame) are kept as the
   // pixels they paint; a table of recent strokes tells the repeated.
   std::vector<Kept> kept_;
