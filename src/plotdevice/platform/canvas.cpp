@@ -294,17 +294,23 @@ void Context::emitstroke() {
 // is cut off, its cut ends far enough out not to show. False, with the page
 // untouched, when the stroke needs cairo.
 bool Context::coverstroke() {
-  unsigned char* data = cairo_image_surface_get_data(surf_);
-  if (!data) return false;
+  if (!cairo_image_surface_get_data(surf_)) return false;
   if (!cover_) cover_ = std::make_unique<Coverage>(w_, h_, antialias_);
   cover_->begin(width_);
   eachrun(margin, [this](const Pt* p, size_t n, bool closed) { cover_->polyline(p, n, closed); });
   const double side = std::max(width_, 1.0);
   for (const Pt& d : dots_)
     if (d.x >= -side && d.x <= w_ + side && d.y >= -side && d.y <= h_ + side) cover_->square(d, side);
+  return coverdraw(stroke_);
+}
+
+// Paints what the rasteriser was given in the colour; false, with the page
+// untouched, when it needs cairo.
+bool Context::coverdraw(const double* colour) {
   cairo_surface_flush(surf_);
   int box[4];
-  if (!cover_->draw(data, cairo_image_surface_get_stride(surf_), rgb8(stroke_), box)) return false;
+  if (!cover_->draw(cairo_image_surface_get_data(surf_), cairo_image_surface_get_stride(surf_), rgb8(colour), box))
+    return false;
   cairo_surface_mark_dirty(surf_);
   touched(box[0], box[1], box[2], box[3]);
   return true;
@@ -374,19 +380,12 @@ bool Context::emitfill() {
 // A fill drawn into the page's pixels; false, with the page untouched, when
 // it needs cairo.
 bool Context::coverfill() {
-  unsigned char* data = cairo_image_surface_get_data(surf_);
-  if (!data) return false;
+  if (!cairo_image_surface_get_data(surf_)) return false;
   if (!cover_) cover_ = std::make_unique<Coverage>(w_, h_, antialias_);
   cover_->beginfill();
   eachpolygon([this](const Pt* p, size_t n) { cover_->polygon(p, n); });
-  cairo_surface_flush(surf_);
-  int box[4];
-  if (!cover_->draw(data, cairo_image_surface_get_stride(surf_), rgb8(fill_), box)) return false;
-  cairo_surface_mark_dirty(surf_);
-  touched(box[0], box[1], box[2], box[3]);
-  return true;
+  return coverdraw(fill_);
 }
-
 
 void Context::stroke() {
   emitstroke();

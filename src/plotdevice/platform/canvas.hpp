@@ -93,6 +93,7 @@ class Context {
   bool coverstroke();
   bool emitfill();
   bool coverfill();
+  bool coverdraw(const double* colour);
   void dot(const Pt& p);
   void applycolor(const double* c);
   struct Glyph;

@@ -40,6 +40,23 @@ inline std::uint32_t alpha256(double sum) {
   return static_cast<std::uint32_t>(std::min(std::abs(sum), 1.0) * 256 + 0.5);
 }
 
+// The edges of an outline: its left side forwards, its right side backwards,
+// which bound every piece of it the same way round; an open polyline's ends
+// joined across, a closed one's sides each a ring of their own.
+template <class P, class Edge>
+void ring(const std::vector<P>& left, const std::vector<P>& right, bool closed, Edge edge) {
+  const std::size_t nl = left.size(), nr = right.size();
+  for (std::size_t i = 0; i + 1 < nl; ++i) edge(left[i], left[i + 1]);
+  for (std::size_t i = 0; i + 1 < nr; ++i) edge(right[i + 1], right[i]);
+  if (closed) {
+    edge(left[nl - 1], left[0]);
+    edge(right[0], right[nr - 1]);
+  } else {
+    edge(left[nl - 1], right[nr - 1]);
+    edge(right[0], left[0]);
+  }
+}
+
 }  // namespace
 
 Coverage::Coverage(int width, int height, bool antialias)
@@ -362,8 +379,8 @@ bool Coverage::addpolygon(const Pt* p, std::size_t m) {
   return true;
 }
 
-// The outline of the stroke: the left side forwards, the right side
-// backwards, which bound every piece of it the same way round.
+// The outline of the stroke, exact: where the sides of two segments meet
+// at a joint, the mitre outside (or the bevel) and the inner corner inside.
 bool Coverage::outline(const Pt* p, std::size_t m, bool closed) {
   const std::size_t nseg = seg_.size();
   for (std::size_t i = 0; i < nseg; ++i)
@@ -392,16 +409,7 @@ bool Coverage::outline(const Pt* p, std::size_t m, bool closed) {
       left_.push_back({v.x + j.corner.x, v.y + j.corner.y});
     }
   }
-  const std::size_t nl = left_.size(), nr = right_.size();
-  for (std::size_t i = 0; i + 1 < nl; ++i) edge(left_[i], left_[i + 1]);
-  for (std::size_t i = 0; i + 1 < nr; ++i) edge(right_[i + 1], right_[i]);
-  if (closed) {
-    edge(left_[nl - 1], left_[0]);
-    edge(right_[0], right_[nr - 1]);
-  } else {
-    edge(left_[nl - 1], right_[nr - 1]);
-    edge(right_[0], left_[0]);
-  }
+  ring(left_, right_, closed, [this](Pt a, Pt b) { edge(a, b); });
   return true;
 }
 
@@ -457,16 +465,7 @@ bool Coverage::pieces(const Pt* p, std::size_t m, bool closed) {
     outer.push_back(a);
     outer.push_back(b);
   }
-  const std::size_t nl = fleft_.size(), nr = fright_.size();
-  for (std::size_t i = 0; i + 1 < nl; ++i) fixededge(fleft_[i], fleft_[i + 1]);
-  for (std::size_t i = 0; i + 1 < nr; ++i) fixededge(fright_[i + 1], fright_[i]);
-  if (closed) {
-    fixededge(fleft_[nl - 1], fleft_[0]);
-    fixededge(fright_[0], fright_[nr - 1]);
-  } else {
-    fixededge(fleft_[nl - 1], fright_[nr - 1]);
-    fixededge(fright_[0], fleft_[0]);
-  }
+  ring(fleft_, fright_, closed, [this](Fx a, Fx b) { fixededge(a, b); });
   return true;
 }
 
