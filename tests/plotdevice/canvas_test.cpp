@@ -364,14 +364,19 @@ TEST_F(CanvasTest, AntialiasedThinStrokesAreCloseToCairos) {
   std::vector<std::pair<Path, bool>> shapes;
   Path circle, arc, triangle = {{100.3, 50.2}, {140.7, 50.2}, {120.5, 85.1}};
   // The net's primitive circle: 200 points, the last on the first.
-  for (int i = 0; i < 200; ++i) circle.push_back({150 + 41.3 * std::cos(i * 6.2831853 / 199), 100 + 41.3 * std::sin(i * 6.2831853 / 199)});
-  for (int i = 0; i < 40; ++i) arc.push_back({60 + 70 * std::cos(1.2 + i * 0.02), 20 + 70 * std::sin(1.2 + i * 0.02)});
+  for (int i = 0; i < 200; ++i)
+    circle.push_back(
+        {150 + 41.3 * std::cos(i * 6.2831853 / 199), 100 + 41.3 * std::sin(i * 6.2831853 / 199)});
+  for (int i = 0; i < 40; ++i)
+    arc.push_back({60 + 70 * std::cos(1.2 + i * 0.02), 20 + 70 * std::sin(1.2 + i * 0.02)});
   shapes.push_back({circle, false});
   shapes.push_back({arc, false});
   shapes.push_back({triangle, true});
   for (int i = 0; i < 40; ++i) {
     const double a = i * 0.157;
-    shapes.push_back({{{150 + 41.3 * std::cos(a), 100 + 41.3 * std::sin(a)}, {150 + 44.3 * std::cos(a), 100 + 44.3 * std::sin(a)}}, false});
+    shapes.push_back({{{150 + 41.3 * std::cos(a), 100 + 41.3 * std::sin(a)},
+                       {150 + 44.3 * std::cos(a), 100 + 44.3 * std::sin(a)}},
+                      false});
   }
   for (const auto& [p, closed] : shapes) {
     c->clear();
@@ -410,8 +415,10 @@ TEST_F(CanvasTest, APolylineComingBackOnItselfIsCairos) {
 
 TEST_F(CanvasTest, FillsAreCairosWithoutAntialiasingAndCloseWithIt) {
   Path hexagon, star;
-  for (int i = 0; i < 6; ++i) hexagon.push_back({150.3 + 60 * std::cos(1.0472 * i), 100.6 + 60 * std::sin(1.0472 * i)});
-  for (int i = 0; i < 5; ++i) star.push_back({150 + 80 * std::cos(2.5133 * i), 100 + 80 * std::sin(2.5133 * i)});
+  for (int i = 0; i < 6; ++i)
+    hexagon.push_back({150.3 + 60 * std::cos(1.0472 * i), 100.6 + 60 * std::sin(1.0472 * i)});
+  for (int i = 0; i < 5; ++i)
+    star.push_back({150 + 80 * std::cos(2.5133 * i), 100 + 80 * std::sin(2.5133 * i)});
   Path random = paths(11, 5)[4];
   for (bool antialias : {false, true}) {
     c = win->begincontext(antialias);
@@ -440,7 +447,8 @@ TEST_F(CanvasTest, FillsAreCairosWithoutAntialiasingAndCloseWithIt) {
 // Texts are composited from glyph images kept per size: cairo's pixels,
 // where glyphs touch and where they do not, and cairo's advances.
 TEST_F(CanvasTest, TextsAreCairosPixels) {
-  const std::string texts[] = {"North", "2009-03-05 04:20", "AVAWAV ffi //||", "Page 1/3", "caf\xe9 \xff\xb5"};
+  const std::string texts[] = {"North", "2009-03-05 04:20", "AVAWAV ffi //||", "Page 1/3",
+                               "caf\xe9 \xff\xb5"};
   std::mt19937 rng(5);
   std::uniform_real_distribution<double> u(0, 1);
   for (bool antialias : {false, true}) {
@@ -465,7 +473,8 @@ TEST_F(CanvasTest, TextsAreCairosPixels) {
       }
       CairoPage ref(c->width(), c->height(), antialias);
       ref.text(x, y, size, utf8, r, g, b);
-      EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << antialias << " '" << t << "' size " << size;
+      EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0)
+          << antialias << " '" << t << "' size " << size;
       EXPECT_NEAR(c->textwidth(t), ref.advance(size, utf8), 1e-9 * size) << t;
     }
   }

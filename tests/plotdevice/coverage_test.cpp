@@ -18,7 +18,8 @@ using canvas::Pt;
 // A white page of w by h pixels, 32 bits a pixel, rows one after another.
 class Page {
  public:
-  Page(int w, int h, bool antialias) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h, 0xFFFFFFFFu), c_(w, h, antialias) {}
+  Page(int w, int h, bool antialias)
+      : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h, 0xFFFFFFFFu), c_(w, h, antialias) {}
 
   bool stroke(std::vector<Pt> p, double width, bool closed = false, std::uint32_t rgb = 0) {
     c_.begin(width);
@@ -96,8 +97,7 @@ TEST(CoverageTest, AntialiasedStrokeCoversWidthTimesLength) {
   for (const Case& k : cases) {
     std::vector<Pt> p = k.p;
     if (p.empty())
-      for (int i = 0; i <= 60; ++i)
-        p.push_back({32 + 20 * std::cos(0.05 * i), 24 + 20 * std::sin(0.05 * i)});
+      for (int i = 0; i <= 60; ++i) p.push_back({32 + 20 * std::cos(0.05 * i), 24 + 20 * std::sin(0.05 * i)});
     Page page(64, 48, true);
     ASSERT_TRUE(page.stroke(p, k.width)) << k.what;
     const double area = k.width * length(p);
@@ -134,7 +134,8 @@ TEST(CoverageTest, APolylineThroughCollinearPointsPaintsAsOneSegment) {
     ASSERT_TRUE(many.stroke(p, 1));
     int differ = 0;
     for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 64; ++x) differ += std::abs(int(one.at(x, y) & 0xFF) - int(many.at(x, y) & 0xFF)) > 1;
+      for (int x = 0; x < 64; ++x)
+        differ += std::abs(int(one.at(x, y) & 0xFF) - int(many.at(x, y) & 0xFF)) > 1;
     EXPECT_EQ(differ, 0) << antialias;
   }
 }
@@ -147,7 +148,8 @@ TEST(CoverageTest, ASquareOnPixelCentresIsARingOfWholePixels) {
     ASSERT_TRUE(page.stroke({{10.5, 10.5}, {40.5, 10.5}, {40.5, 30.5}, {10.5, 30.5}}, 1, true));
     for (int y = 0; y < 48; ++y)
       for (int x = 0; x < 64; ++x) {
-        const bool ring = (x >= 10 && x <= 40 && (y == 10 || y == 30)) || (y >= 10 && y <= 30 && (x == 10 || x == 40));
+        const bool ring =
+            (x >= 10 && x <= 40 && (y == 10 || y == 30)) || (y >= 10 && y <= 30 && (x == 10 || x == 40));
         EXPECT_EQ(page.at(x, y), ring ? 0u : 0xFFFFFFu) << antialias << " " << x << "," << y;
       }
   }
@@ -169,10 +171,10 @@ TEST(CoverageTest, ColourIsTheStrokesOwn) {
 // shows is what a larger page shows there.
 TEST(CoverageTest, PageEdgesCutStrokesOff) {
   const std::vector<std::vector<Pt>> paths = {
-      {{-20.3, 10.4}, {30.2, 14.9}},                      // through the left side
-      {{40.1, 30.3}, {90.6, 52.2}},                       // through the right and bottom sides
-      {{-10.2, -8.7}, {20.3, 20.9}, {70.2, -3.3}},        // through two corners
-      {{30.3, -15.5}, {30.3, 60.5}},                      // top to bottom
+      {{-20.3, 10.4}, {30.2, 14.9}},                // through the left side
+      {{40.1, 30.3}, {90.6, 52.2}},                 // through the right and bottom sides
+      {{-10.2, -8.7}, {20.3, 20.9}, {70.2, -3.3}},  // through two corners
+      {{30.3, -15.5}, {30.3, 60.5}},                // top to bottom
   };
   for (bool antialias : {true, false}) {
     for (const auto& path : paths) {
@@ -183,7 +185,8 @@ TEST(CoverageTest, PageEdgesCutStrokesOff) {
       ASSERT_TRUE(large.stroke(shifted, 1));
       int differ = 0;
       for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) differ += std::abs(int(small.at(x, y) & 0xFF) - int(large.at(x + 32, y + 32) & 0xFF)) > 1;
+        for (int x = 0; x < 64; ++x)
+          differ += std::abs(int(small.at(x, y) & 0xFF) - int(large.at(x + 32, y + 32) & 0xFF)) > 1;
       EXPECT_EQ(differ, 0) << antialias << " " << path[0].x;
     }
   }
@@ -195,7 +198,8 @@ TEST(CoverageTest, WithoutAntialiasingAPixelIsInWhenItsCentreIs) {
   // x = 10.5 (centre included) to 20.25.
   ASSERT_TRUE(page.stroke({{10.5, 20.5}, {20.25, 20.5}}, 1.5));
   for (int x = 0; x < 64; ++x)
-    for (int y = 0; y < 48; ++y) EXPECT_EQ(page.at(x, y), (y == 20 && x >= 10 && x <= 19) ? 0u : 0xFFFFFFu) << x << "," << y;
+    for (int y = 0; y < 48; ++y)
+      EXPECT_EQ(page.at(x, y), (y == 20 && x >= 10 && x <= 19) ? 0u : 0xFFFFFFu) << x << "," << y;
 }
 
 // A stroke drawn again on a later page is painted from the pixels it
@@ -204,7 +208,8 @@ TEST(CoverageTest, AStrokeRepeatedOnLaterPagesPaintsTheSamePixels) {
   for (bool antialias : {true, false}) {
     Page page(64, 48, antialias);
     std::vector<Pt> circle;
-    for (int i = 0; i <= 40; ++i) circle.push_back({32 + 15 * std::cos(0.14 * i), 24 + 15 * std::sin(0.14 * i)});
+    for (int i = 0; i <= 40; ++i)
+      circle.push_back({32 + 15 * std::cos(0.14 * i), 24 + 15 * std::sin(0.14 * i)});
     std::vector<std::uint32_t> first;
     for (int n = 0; n < 4; ++n) {
       page.newpage();
@@ -233,7 +238,8 @@ TEST(CoverageTest, WhatNeedsCairoIsLeftToIt) {
   EXPECT_FALSE(page.stroke({{5, 5}, {50, 40}, {50, 5}, {5, 40}}, 1));
   // Its ends meeting (within 1/64 pixel) is no overlap: a circle.
   std::vector<Pt> circle;
-  for (int i = 0; i < 200; ++i) circle.push_back({32 + 20 * std::cos(i * 6.2831853 / 199), 24 + 20 * std::sin(i * 6.2831853 / 199)});
+  for (int i = 0; i < 200; ++i)
+    circle.push_back({32 + 20 * std::cos(i * 6.2831853 / 199), 24 + 20 * std::sin(i * 6.2831853 / 199)});
   circle.back().y += 1.0 / 256;
   EXPECT_TRUE(page.stroke(circle, 1));
   // Nor is a wavy line drawn in steps of under a pixel: its segments close
@@ -243,7 +249,8 @@ TEST(CoverageTest, WhatNeedsCairoIsLeftToIt) {
   EXPECT_TRUE(page.stroke(wave, 1));
   // A star, which covers its middle twice.
   std::vector<Pt> star;
-  for (int i = 0; i < 5; ++i) star.push_back({32 + 20 * std::cos(1.2566 * 2 * i), 24 + 20 * std::sin(1.2566 * 2 * i)});
+  for (int i = 0; i < 5; ++i)
+    star.push_back({32 + 20 * std::cos(1.2566 * 2 * i), 24 + 20 * std::sin(1.2566 * 2 * i)});
   Page fresh(64, 48, true);
   EXPECT_FALSE(fresh.fill(star));
   EXPECT_EQ(fresh.inked(), 0);
@@ -256,7 +263,8 @@ TEST(CoverageTest, WhatNeedsCairoIsLeftToIt) {
 TEST(CoverageTest, ConvexFillsCoverTheirArea) {
   Page page(64, 48, true);
   std::vector<Pt> hexagon;
-  for (int i = 0; i < 6; ++i) hexagon.push_back({30.3 + 12 * std::cos(1.0472 * i), 22.6 + 12 * std::sin(1.0472 * i)});
+  for (int i = 0; i < 6; ++i)
+    hexagon.push_back({30.3 + 12 * std::cos(1.0472 * i), 22.6 + 12 * std::sin(1.0472 * i)});
   ASSERT_TRUE(page.fill(hexagon));
   const double area = 1.5 * std::sqrt(3.0) * 144;
   EXPECT_NEAR(page.total(), area, pixeltol * page.inked());

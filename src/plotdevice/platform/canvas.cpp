@@ -309,7 +309,8 @@ bool Context::coverstroke() {
 bool Context::coverdraw(const double* colour) {
   cairo_surface_flush(surf_);
   int box[4];
-  if (!cover_->draw(cairo_image_surface_get_data(surf_), cairo_image_surface_get_stride(surf_), rgb8(colour), box))
+  if (!cover_->draw(cairo_image_surface_get_data(surf_), cairo_image_surface_get_stride(surf_), rgb8(colour),
+                    box))
     return false;
   cairo_surface_mark_dirty(surf_);
   touched(box[0], box[1], box[2], box[3]);
@@ -412,7 +413,7 @@ void Context::fillstroke() {
 struct Context::Glyph {
   bool ready = false;
   double advance = 0;
-  double ink[4] = {0, 0, 0, 0};          // the box of its ink from the origin, on cairo's grid
+  double ink[4] = {0, 0, 0, 0};         // the box of its ink from the origin, on cairo's grid
   int left = 0, top = 0, w = 0, h = 0;  // the image's box from the origin, rounded
   std::vector<unsigned char> image;     // coverage, 0 to 255, row by row
 };
@@ -468,8 +469,8 @@ const Context::Glyph& Context::glyph(Face& f, unsigned char c) {
   latin1_to_utf8(std::string_view(reinterpret_cast<const char*>(&c), 1), utf8_);
   cairo_glyph_t* found = nullptr;
   int nfound = 0;
-  if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8_.data(), static_cast<int>(utf8_.size()), &found, &nfound,
-                                       nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS ||
+  if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8_.data(), static_cast<int>(utf8_.size()), &found,
+                                       &nfound, nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS ||
       nfound != 1) {
     cairo_glyph_free(found);
     return g;
@@ -503,7 +504,8 @@ const Context::Glyph& Context::glyph(Face& f, unsigned char c) {
   int c0 = g.w, c1 = -1, r0 = g.h, r1 = -1;
   for (int r = 0; data && r < g.h; ++r)
     for (int c = 0; c < g.w; ++c)
-      if (data[r * stride + c]) c0 = std::min(c0, c), c1 = std::max(c1, c), r0 = std::min(r0, r), r1 = std::max(r1, r);
+      if (data[r * stride + c])
+        c0 = std::min(c0, c), c1 = std::max(c1, c), r0 = std::min(r0, r), r1 = std::max(r1, r);
   if (c1 < 0) {
     g.w = g.h = 0;
   } else {
@@ -603,10 +605,10 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
   auto composite = [&](const unsigned char* img, int w, int h, int left, int top) {
     const int c0 = std::max(0, -left), c1 = std::min(w, w_ - left);
     for (int r = std::max(0, -top); r < std::min(h, h_ - top); ++r) {
-      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top + r) * stride) + left;
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top + r) * stride);
       const unsigned char* m = img + static_cast<std::size_t>(r) * w;
       for (int c = c0; c < c1; ++c)
-        if (m[c]) glyphover(row + c, rgb, m[c]);
+        if (m[c]) glyphover(row + left + c, rgb, m[c]);
     }
   };
   if (!overlap) {
@@ -620,7 +622,8 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
     for (int r = 0; r < p.g->h; ++r)
       for (int c = 0; c < p.g->w; ++c) {
         unsigned char& m = textmask_[static_cast<std::size_t>(p.y - y0 + r) * w + (p.x - x0 + c)];
-        m = static_cast<unsigned char>(std::min(255, m + p.g->image[static_cast<std::size_t>(r) * p.g->w + c]));
+        m = static_cast<unsigned char>(
+            std::min(255, m + p.g->image[static_cast<std::size_t>(r) * p.g->w + c]));
       }
   composite(textmask_.data(), w, h, x0, y0);
 }

@@ -25,7 +25,6 @@ double cross(Pt a, Pt b) {
   return a.x * b.y - a.y * b.x;
 }
 
-
 // The colour over the pixel by the coverage, in 256ths: 0 keeps the pixel,
 // 256 gives the colour.
 inline std::uint32_t over(std::uint32_t dst, std::uint32_t rgb, std::uint32_t a) {
@@ -115,6 +114,7 @@ void Coverage::polyline(const Pt* p, std::size_t n, bool closed) {
 }
 
 void Coverage::add(const Pt* p, std::size_t n, double kind) {
+  if (n == 0) return;
   const std::size_t head = stroke_.size();
   stroke_.push_back({0, kind});
   for (std::size_t i = 0; i < n; ++i) {
@@ -165,8 +165,10 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
   }
   x0 = std::floor(x0 - pad), y0 = std::floor(y0 - pad), x1 = std::ceil(x1 + pad), y1 = std::ceil(y1 + pad);
   inside_ = x0 >= 0 && y0 >= 0 && x1 <= pw_ && y1 <= ph_;
-  const int bx0 = static_cast<int>(std::clamp(x0, 0.0, double(pw_))), by0 = static_cast<int>(std::clamp(y0, 0.0, double(ph_)));
-  const int bx1 = static_cast<int>(std::clamp(x1, 0.0, double(pw_))), by1 = static_cast<int>(std::clamp(y1, 0.0, double(ph_)));
+  const int bx0 = static_cast<int>(std::clamp(x0, 0.0, double(pw_))),
+            by0 = static_cast<int>(std::clamp(y0, 0.0, double(ph_)));
+  const int bx1 = static_cast<int>(std::clamp(x1, 0.0, double(pw_))),
+            by1 = static_cast<int>(std::clamp(y1, 0.0, double(ph_)));
   if (bx0 >= bx1 || by0 >= by1) return true;
   box[0] = bx0, box[1] = by0, box[2] = bx1, box[3] = by1;
   window(bx0, by0, bx1, by1);
@@ -327,7 +329,8 @@ bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
     along_[i + 1] = along_[i] + seg_[i].len;
   }
   auto left = [&](std::size_t i) { return std::min(p[i].x, p[(i + 1) % m].x); };
-  std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) { return left(a) < left(b); });
+  std::sort(order_.begin(), order_.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return left(a) < left(b); });
   for (std::size_t u = 0; u < nseg; ++u) {
     const std::size_t i = order_[u];
     const Pt a = p[i], b = p[(i + 1) % m];
@@ -451,7 +454,8 @@ bool Coverage::pieces(const Pt* p, std::size_t m, bool closed) {
       const double x1 = a.x / 256.0, y1 = a.y / 256.0, x2 = b.x / 256.0, y2 = b.y / 256.0;
       const double dx1 = sa.dir.x, dy1 = sa.dir.y, dx2 = sb.dir.x, dy2 = sb.dir.y;
       const double my = ((x2 - x1) * dy1 * dy2 - y2 * dx2 * dy1 + y1 * dx1 * dy2) / (dx1 * dy2 - dx2 * dy1);
-      const double mx = std::abs(dy1) >= std::abs(dy2) ? (my - y1) * dx1 / dy1 + x1 : (my - y2) * dx2 / dy2 + x2;
+      const double mx =
+          std::abs(dy1) >= std::abs(dy2) ? (my - y1) * dx1 / dy1 + x1 : (my - y2) * dx2 / dy2 + x2;
       const double ix = v.x / 256.0, iy = v.y / 256.0;
       auto sgn = [](double ux, double uy, double wx, double wy) {
         const double c = ux * wy - wx * uy;
@@ -477,7 +481,8 @@ void Coverage::addsquare(Pt c, double side) {
     return;
   }
   // As cairo lays out a rectangle: its corner and its side each on the grid.
-  const long long x = std::llrint((c.x - r) * 256), y = std::llrint((c.y - r) * 256), s = std::llrint(side * 256);
+  const long long x = std::llrint((c.x - r) * 256), y = std::llrint((c.y - r) * 256),
+                  s = std::llrint(side * 256);
   const Fx q[4] = {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}};
   for (int i = 0; i < 4; ++i) fixededge(q[i], q[(i + 1) % 4]);
 }
@@ -634,8 +639,8 @@ void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector
   double* row = &acc_[static_cast<std::size_t>(y) * cells_];
   auto kept = [&](int x, int count, std::uint32_t a) {
     if (keep && a > 0 && count > 0)
-      keep->push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_), static_cast<std::uint16_t>(count),
-                       static_cast<std::uint16_t>(a)});
+      keep->push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_),
+                       static_cast<std::uint16_t>(count), static_cast<std::uint16_t>(a)});
   };
   double sum = 0;
   int next = 0;  // the first pixel not yet painted
@@ -690,7 +695,8 @@ void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vecto
   auto fill = [&](int x, int end) {
     std::fill(px + x, px + end, 0xFF000000u | rgb);
     if (keep && end > x)
-      keep->push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_), static_cast<std::uint16_t>(end - x), 256});
+      keep->push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_),
+                       static_cast<std::uint16_t>(end - x), 256});
   };
   double sum = 0;
   int next = 0;  // the first pixel not yet painted

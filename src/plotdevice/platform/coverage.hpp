@@ -45,8 +45,8 @@ class Coverage {
   // painting nothing, when it needs what only cairo does: a joint too sharp
   // for a mitre whose inner corner reaches past a segment, a polyline of
   // fewer than two distinct points; antialiased, a polyline coming back
-  // within a width of itself, a polygon that is not convex. The box it may have painted (left, top, right, bottom, pixels)
-  // is put in `box`.
+  // within a width of itself, a polygon that is not convex. The box it may have painted (left, top, right,
+  // bottom, pixels) is put in `box`.
   bool draw(unsigned char* data, int stride, std::uint32_t rgb, int* box);
 
   // The page was cleared.
