@@ -227,13 +227,13 @@ void Context::dot(const Pt& p) {
   cairo_rectangle(cr_, p.x - w / 2, p.y - w / 2, w, w);
 }
 
-// Hands each piece of the path within `pad` of the page to run(p, n,
-// closed): a subpath wholly inside whole, any other cut into runs of its
+// Hands each piece of the path within the margin round the page to run(p,
+// n, closed): a subpath wholly inside whole, any other cut into runs of its
 // segments' parts inside. Subpaths all of whose points coincide are put in
 // dots_ instead.
 template <class Run>
-void Context::eachrun(double pad, Run&& run) {
-  const double x0 = -pad, y0 = -pad, x1 = w_ + pad, y1 = h_ + pad;
+void Context::eachrun(Run&& run) {
+  const double x0 = -margin, y0 = -margin, x1 = w_ + margin, y1 = h_ + margin;
   dots_.clear();
   for (size_t k = 0; k < subs_.size(); ++k) {
     const size_t first = subs_[k].first;
@@ -276,7 +276,7 @@ void Context::eachrun(double pad, Run&& run) {
 
 void Context::emitstroke() {
   if (width_ <= Coverage::maxwidth && coverstroke()) return;
-  eachrun(margin, [this](const Pt* p, size_t n, bool closed) {
+  eachrun([this](const Pt* p, size_t n, bool closed) {
     cairo_move_to(cr_, p[0].x, p[0].y);
     for (size_t i = 1; i < n; ++i) cairo_line_to(cr_, p[i].x, p[i].y);
     if (closed) cairo_close_path(cr_);
@@ -290,14 +290,13 @@ void Context::emitstroke() {
   }
 }
 
-// A thin stroke drawn into the page's pixels. Whatever lies beyond the pad
-// is cut off, its cut ends far enough out not to show. False, with the page
-// untouched, when the stroke needs cairo.
+// A thin stroke drawn into the page's pixels, handed over as it would be to
+// cairo; false, with the page untouched, when it needs cairo.
 bool Context::coverstroke() {
   if (!cairo_image_surface_get_data(surf_)) return false;
   if (!cover_) cover_ = std::make_unique<Coverage>(w_, h_, antialias_);
   cover_->begin(width_);
-  eachrun(margin, [this](const Pt* p, size_t n, bool closed) { cover_->polyline(p, n, closed); });
+  eachrun([this](const Pt* p, size_t n, bool closed) { cover_->polyline(p, n, closed); });
   const double side = std::max(width_, 1.0);
   for (const Pt& d : dots_)
     if (d.x >= -side && d.x <= w_ + side && d.y >= -side && d.y <= h_ + side) cover_->square(d, side);

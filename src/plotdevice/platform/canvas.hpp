@@ -86,7 +86,7 @@ class Context {
     bool closed;
   };
   template <class Run>
-  void eachrun(double pad, Run&& run);
+  void eachrun(Run&& run);
   template <class Poly>
   void eachpolygon(Poly&& poly);
   void emitstroke();
