@@ -12,9 +12,10 @@ namespace {
 // line widths; such joints go to cairo.
 constexpr double miterlimit = 10;
 // Bounds on what is kept of repeated strokes: runs of pixels (8 bytes
-// each), strokes kept (half the slots of their table), and strokes
-// remembered as seen.
-constexpr std::size_t maxkeptruns = std::size_t{1} << 20;
+// each) and points (16), a stroke taking at most a quarter of either;
+// strokes kept (half the slots of their table), and strokes remembered as
+// seen.
+constexpr std::size_t maxkeptruns = std::size_t{1} << 20, maxkeptpoints = std::size_t{1} << 18;
 constexpr std::size_t keptslots = 4096, seenslots = 4096;
 
 double dot(Pt a, Pt b) {
@@ -188,7 +189,7 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
   }
   Slot& seen = seen_[h % seenslots];
   const auto tag = static_cast<std::uint32_t>(h >> 32);
-  if (seen.tag != tag || seen.value == page_) {
+  if (seen.tag != tag || seen.value == page_ || stroke_.size() > maxkeptpoints / 4) {
     seen = {tag, page_};
     paint(data, stride, rgb, nullptr);
     return true;
@@ -197,7 +198,7 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
   k.stroke = stroke_;
   std::copy_n(box, 4, k.box);
   paint(data, stride, rgb, &k.runs);
-  keep(h, std::move(k));
+  if (k.runs.size() <= maxkeptruns / 4) keep(h, std::move(k));
   return true;
 }
 
@@ -215,14 +216,16 @@ const Coverage::Kept* Coverage::find(std::uint64_t h) const {
 }
 
 void Coverage::keep(std::uint64_t h, Kept&& k) {
-  if (kept_.size() >= keptslots / 2 || keptruns_ + k.runs.size() > maxkeptruns) {
+  if (kept_.size() >= keptslots / 2 || keptruns_ + k.runs.size() > maxkeptruns ||
+      keptpoints_ + k.stroke.size() > maxkeptpoints) {
     kept_.clear();
     std::fill(keptslots_.begin(), keptslots_.end(), Slot{});
-    keptruns_ = 0;
+    keptruns_ = keptpoints_ = 0;
   }
   std::size_t i = h % keptslots;
   while (keptslots_[i].value != 0) i = (i + 1) % keptslots;
   keptruns_ += k.runs.size();
+  keptpoints_ += k.stroke.size();
   kept_.push_back(std::move(k));
   keptslots_[i] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(kept_.size())};
 }

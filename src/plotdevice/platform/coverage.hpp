@@ -133,7 +133,7 @@ class Coverage {
   // pixels they paint; a table of recent strokes tells the repeated.
   std::vector<Kept> kept_;
   std::vector<Slot> keptslots_, seen_;
-  std::size_t keptruns_ = 0;
+  std::size_t keptruns_ = 0, keptpoints_ = 0;
   std::uint32_t page_ = 1;
 };
 
