@@ -1,4 +1,5 @@
 #include "catalogue/records.hpp"
+#include "console/conversion/numtext.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -263,14 +264,6 @@ recread parsehash(std::string_view line, int k, recerror& err) {
   f.letter(114, b.cflag1[i]);
   return f.ok() ? recread::ok : recread::error;
 }
-
-namespace {
-
-bool blankline(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-}  // namespace
 
 recread readfpfit(int unit, int k, recerror& err) {
   auto line = units::read(unit);

@@ -188,6 +188,8 @@ stop linefile::utig() {
   for (;;) {
     auto head = line();
     if (!head) return {};
+    // A blank line between curves (one left at the end of a file) holds none.
+    if (blankline(*head)) continue;
     std::int32_t twice = 0;
     if (blankfield(*head, 1, 3)) return readerror(lineno_, nocount);
     if (!fixedcol::readint(*head, 1, 3, twice)) return readerror(lineno_, unreadable);
@@ -239,6 +241,8 @@ stop linefile::ign() {
   for (;;) {
     auto l = line();
     if (!l) return {};
+    // Blank fields read as zeros: a blank line would be a point at (0, 0).
+    if (blankline(*l)) continue;
     float lon = 0, lat = 0;
     if (!fixedcol::readint(*l, 1, 1, c1) || !fixedcol::readint(*l, 2, 1, c2) ||
         !fixedcol::readreal(*l, 4, 9, 4, lon) || !fixedcol::readreal(*l, 14, 9, 4, lat))
@@ -328,6 +332,7 @@ stop linefile::gshhs() {
   for (;;) {
     auto head = line();
     if (!head) return {};
+    if (blankline(*head)) continue;
     std::int32_t code = 0, n = 0, level = 0;
     float area = 0, west = 0, east = 0, south = 0, north = 0;
     if (blankfield(*head, 9, 8)) return readerror(lineno_, nocount);

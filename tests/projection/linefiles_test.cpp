@@ -236,6 +236,39 @@ TEST_F(LineFilesTest, GshhsPolygonsWithAndWithoutClipping) {
   EXPECT_TRUE(has(out, "total nb of plotted curves =       4"));
 }
 
+// A blank line between curves, or left at the end of a file, holds no
+// curve and no point: no read error, no point at (0, 0).
+TEST_F(LineFilesTest, BlankLinesBetweenCurvesHoldNothing) {
+  std::string filler;
+  for (int k = 0; k < 32; ++k) filler += "50";
+  const std::string utig = utighead("  4", "   450", "    100", "4040" + filler.substr(4));
+  // IGN curves part where the codes change: the second one has other codes.
+  const std::string ign = "11   10.5000   45.2500\n11   10.5100   45.2600\n";
+  const std::string ign2 = "12   10.5000   45.2500\n12   10.5100   45.2600\n";
+  const std::string gshhs = gshhshead(1, 2, 1, 10, 10.01f, 45.25f, 45.26f) + "10.5 45.25\n10.51 45.26\n";
+  struct Case {
+    int type;
+    std::string curve, again;
+    ::curve want;
+  };
+  const Case cases[] = {
+      {1, utig, utig, {{10, 45}, {11, 46}}},
+      {2, ign, ign2, {{10.5f, 45.25f}, {10.51f, 45.26f}}},
+      {5, gshhs, gshhs, {{10.5f, 45.25f}, {10.51f, 45.26f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    fresh();
+    Recorder rec;
+    const std::string out = read(c.type, true, "\n" + c.curve + "   \n\t\n" + c.again + "\n", rec);
+    EXPECT_TRUE(has(out, "total nb of plotted curves =       2"));
+    EXPECT_FALSE(has(out, "ERROR"));
+    ASSERT_EQ(rec.curves.size(), 2u);
+    expectcurve(rec.curves[0], c.want);
+    expectcurve(rec.curves[1], c.want);
+  }
+}
+
 // Without clipping a long polygon comes in pieces of at most 1000 points,
 // each piece starting with the last point of the one before: the smallest
 // number of pieces c with 999 c >= n - 1.

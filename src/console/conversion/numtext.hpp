@@ -14,6 +14,10 @@ void textlen(int& first, int& last, std::string_view text);
 std::string_view textspan(std::string_view text);
 // The text without its leading and trailing blanks, as printed by callers of textlen.
 std::string_view textpart(std::string_view text);
+// A line of blanks and tabs only (or empty): no data on it.
+inline bool blankline(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
 // The text cut or blank-filled to n characters.
 std::string textfit(std::string_view text, std::size_t n);
 // Characters of the decimal form of the value.
