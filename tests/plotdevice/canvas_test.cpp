@@ -211,6 +211,17 @@ TEST_F(CanvasTest, PagesAreDumpedBeforeClearingAndDisposal) {
   EXPECT_FALSE(std::filesystem::exists(prefix + "-003.png"));
 }
 
+// A dump into a folder that does not exist is said once, not passed over.
+TEST_F(CanvasTest, APageThatCannotBeDumpedIsSaidOnce) {
+  canvas::resetnotices();
+  const std::string prefix = (workdir() / "no-such-folder" / "pg").string();
+  setenv("TOLVEK_PAGE_DUMP", prefix.c_str(), 1);
+  EXPECT_EQ(canvas::dump(*c), "");
+  c->clear();
+  const std::string out = output();
+  EXPECT_EQ(out, " PAGE NOT WRITTEN TO " + prefix + "-001.png: error while writing to output stream\n");
+}
+
 TEST_F(CanvasTest, SixtyThousandSymbolsDraw) {
   c->strokecolor(1, 0, 0);
   c->fillcolor(0, 0, 1);

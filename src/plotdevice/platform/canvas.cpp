@@ -35,6 +35,7 @@ constexpr int maxside = 32767;
 int dumpcount = 0;
 Window* live = nullptr;
 bool toldnoserver = false;
+bool toldnodump = false;  // a page dump that could not be written was said
 
 long long now_ms() {
   using namespace std::chrono;
@@ -846,7 +847,15 @@ std::string dump(Context& c) {
   std::snprintf(num, sizeof num, "-%03d.png", ++dumpcount);
   std::string name = std::string(prefix) + num;
   cairo_surface_flush(c.surface());
-  cairo_surface_write_to_png(c.surface(), name.c_str());
+  const cairo_status_t st = cairo_surface_write_to_png(c.surface(), name.c_str());
+  if (st != CAIRO_STATUS_SUCCESS) {
+    // Said once a run: a wrong folder would otherwise repeat it for every page.
+    if (!toldnodump) {
+      toldnodump = true;
+      sayline("PAGE NOT WRITTEN TO " + name + ": " + cairo_status_to_string(st));
+    }
+    return "";
+  }
   return name;
 }
 
@@ -856,6 +865,7 @@ void resetdumps() {
 
 void resetnotices() {
   toldnoserver = false;
+  toldnodump = false;
 }
 
 }  // namespace canvas
