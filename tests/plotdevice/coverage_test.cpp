@@ -51,6 +51,7 @@ class Page {
     return n;
   }
   const std::vector<std::uint32_t>& pixels() const { return px_; }
+  std::size_t replayed() const { return c_.replayed(); }
   const int* box() const { return box_; }
 
  private:
@@ -222,6 +223,36 @@ TEST(CoverageTest, AStrokeRepeatedOnLaterPagesPaintsTheSamePixels) {
     // The green one covers the same pixels as the black ones.
     for (std::size_t i = 0; i < first.size(); ++i)
       EXPECT_EQ((first[i] & 0xFFFFFF) == 0xFFFFFF, (page.pixels()[i] & 0xFFFFFF) == 0xFFFFFF) << i;
+  }
+}
+
+// A page of stereonets: twenty frames of a circle and 40 ticks, page after
+// page at the same places. From the third page on every one of them is
+// painted from what was kept, none drawn anew.
+TEST(CoverageTest, EveryStrokeOfAPageDrawnAgainIsKept) {
+  for (bool antialias : {true, false}) {
+    Page page(600, 820, antialias);
+    auto frames = [&] {
+      for (int net = 0; net < 20; ++net) {
+        const double cx = 110 + 122.5 * (net / 5), cy = 700 - 122.5 * (net % 5);
+        std::vector<Pt> circle;
+        for (int i = 0; i <= 100; ++i)
+          circle.push_back({cx + 41 * std::cos(0.0628319 * i), cy + 41 * std::sin(0.0628319 * i)});
+        ASSERT_TRUE(page.stroke(circle, 1));
+        for (int t = 0; t < 40; ++t) {
+          const double c = std::cos(0.15708 * t), s = std::sin(0.15708 * t);
+          ASSERT_TRUE(page.stroke({{cx + 41.8 * c, cy + 41.8 * s}, {cx + 44.3 * c, cy + 44.3 * s}}, 1));
+        }
+      }
+    };
+    for (int n = 0; n < 3; ++n) {
+      page.newpage();
+      const std::size_t before = page.replayed();
+      frames();
+      if (n == 2) {
+        EXPECT_EQ(page.replayed() - before, 20u * 41) << antialias;
+      }
+    }
   }
 }
 

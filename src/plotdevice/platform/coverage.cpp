@@ -16,7 +16,7 @@ constexpr double miterlimit = 10;
 // strokes kept (half the slots of their table), and strokes remembered as
 // seen.
 constexpr std::size_t maxkeptruns = std::size_t{1} << 20, maxkeptpoints = std::size_t{1} << 18;
-constexpr std::size_t keptslots = 4096, seenslots = 4096;
+constexpr std::size_t keptslots = 4096, seenslots = 8192, seenways = 8;
 
 double dot(Pt a, Pt b) {
   return a.x * b.x + a.y * b.y;
@@ -137,17 +137,23 @@ void Coverage::square(Pt c, double side) {
 bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box) {
   box[0] = box[1] = box[2] = box[3] = 0;
   if (stroke_.size() < 2) return true;
-  // Two independent lanes, x and y, mixed at the end.
+  // Two independent lanes, x and y, mixed at the end. A point on the grid
+  // has the low half of its bits zero: each is folded onto the low half
+  // first, and the end mixed down again, since the slot of a stroke is
+  // taken from the low bits of its hash.
   std::uint64_t hx = 0, hy = 0;
   for (const Pt& q : stroke_) {
     std::uint64_t u[2];
     std::memcpy(u, &q, sizeof u);
-    hx = (hx ^ u[0]) * 0x9E3779B97F4A7C15u;
-    hy = (hy ^ u[1]) * 0xBF58476D1CE4E5B9u;
+    hx = (hx ^ u[0] ^ (u[0] >> 32)) * 0x9E3779B97F4A7C15u;
+    hy = (hy ^ u[1] ^ (u[1] >> 32)) * 0xBF58476D1CE4E5B9u;
   }
-  std::uint64_t h = (hx ^ (hy >> 31) ^ (hy << 33)) * 0x94D049BB133111EBu;
-  h ^= h >> 29;
+  std::uint64_t h = hx ^ (hy >> 31) ^ (hy << 33);
+  h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9u;
+  h = (h ^ (h >> 27)) * 0x94D049BB133111EBu;
+  h ^= h >> 31;
   if (const Kept* k = find(h)) {
+    ++replayed_;
     replay(k->runs, data, rgb);
     std::copy_n(k->box, 4, box);
     return true;
@@ -187,8 +193,20 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
     }
     i += m + 1;
   }
-  Slot& seen = seen_[h % seenslots];
+  // The table of strokes seen holds eight to a set, so that two strokes
+  // drawn on every page meeting in one slot do not push each other out for
+  // good; a stroke not found takes the place of the one seen longest ago.
   const auto tag = static_cast<std::uint32_t>(h >> 32);
+  Slot* set = &seen_[h % seenslots & ~std::size_t{seenways - 1}];
+  Slot* found = set;
+  for (Slot* s = set; s < set + seenways; ++s) {
+    if (s->tag == tag) {
+      found = s;
+      break;
+    }
+    if (s->value < found->value) found = s;
+  }
+  Slot& seen = *found;
   if (seen.tag != tag || seen.value == page_ || stroke_.size() > maxkeptpoints / 4) {
     seen = {tag, page_};
     paint(data, stride, rgb, nullptr);

@@ -51,6 +51,8 @@ class Coverage {
 
   // The page was cleared.
   void newpage();
+  // How many strokes and fills were painted from what was kept of them.
+  std::size_t replayed() const { return replayed_; }
 
   // Places points as cairo does, on its grid of 1/256 pixel.
   static double grid(double v);
@@ -135,6 +137,7 @@ class Coverage {
   std::vector<Slot> keptslots_, seen_;
   std::size_t keptruns_ = 0, keptpoints_ = 0;
   std::uint32_t page_ = 1;
+  std::size_t replayed_ = 0;
 };
 
 }  // namespace canvas
