@@ -403,9 +403,6 @@ TEST_F(CanvasTest, AntialiasedThinStrokesAreCloseToCairos) {
   }
 }
 
-// Outlined in the fill's colour, so that what is compared is mostly the
-// fill. Antialiased, only the convex hexagon is filled here; the others are
-// left to cairo.
 // Antialiased, a polyline coming back within a width of itself is left to
 // cairo, whose union covers the overlap once: its pixels are cairo's.
 TEST_F(CanvasTest, APolylineComingBackOnItselfIsCairos) {
@@ -424,16 +421,26 @@ TEST_F(CanvasTest, APolylineComingBackOnItselfIsCairos) {
   }
 }
 
+// Outlined in the fill's colour, so that what is compared is mostly the
+// fill. Antialiased, the hexagon and the arrows, which do not meet
+// themselves, are filled here; the star and the random polygon, which cross
+// themselves, are left to cairo.
 TEST_F(CanvasTest, FillsAreCairosWithoutAntialiasingAndCloseWithIt) {
-  Path hexagon, star;
+  Path hexagon, star, arrow, small;
   for (int i = 0; i < 6; ++i)
     hexagon.push_back({150.3 + 60 * std::cos(1.0472 * i), 100.6 + 60 * std::sin(1.0472 * i)});
   for (int i = 0; i < 5; ++i)
     star.push_back({150 + 80 * std::cos(2.5133 * i), 100 + 80 * std::sin(2.5133 * i)});
+  // The map's arrows, a long one and a small one, turned off the axes.
+  const Path shape = {{0, -2}, {24, -2}, {24, -6}, {36, 0}, {24, 6}, {24, 2}, {0, 2}};
+  for (const auto& [x, y] : shape) {
+    arrow.push_back({60.2 + 3 * (0.8 * x - 0.6 * y), 40.7 + 3 * (0.6 * x + 0.8 * y)});
+    small.push_back({220.6 + 0.3 * (0.28 * x + 0.96 * y), 150.1 + 0.3 * (-0.96 * x + 0.28 * y)});
+  }
   Path random = paths(11, 5)[4];
   for (bool antialias : {false, true}) {
     c = win->begincontext(antialias);
-    for (const Path* p : {&hexagon, &star, &random}) {
+    for (const Path* p : {&hexagon, &star, &arrow, &small, &random}) {
       c->clear();
       c->fillcolor(0.9, 0.3, 0.1);
       c->strokecolor(0.9, 0.3, 0.1);

@@ -26,9 +26,11 @@ class Page {
     c_.polyline(p.data(), p.size(), closed);
     return draw(rgb);
   }
-  bool fill(std::vector<Pt> p, std::uint32_t rgb = 0) {
+  bool fill(std::vector<Pt> p, std::uint32_t rgb = 0) { return fill(std::vector<std::vector<Pt>>{p}, rgb); }
+  // One fill of several polygons.
+  bool fill(const std::vector<std::vector<Pt>>& polygons, std::uint32_t rgb = 0) {
     c_.beginfill();
-    c_.polygon(p.data(), p.size());
+    for (const auto& p : polygons) c_.polygon(p.data(), p.size());
     return draw(rgb);
   }
   void newpage() {
@@ -300,6 +302,114 @@ TEST(CoverageTest, ConvexFillsCoverTheirArea) {
   const double area = 1.5 * std::sqrt(3.0) * 144;
   EXPECT_NEAR(page.total(), area, pixeltol * page.inked());
   EXPECT_EQ(page.at(30, 22), 0u);
+}
+
+// The area of the pixel (x, y) inside the polygon, which does not meet
+// itself: the polygon cut to the pixel's square side by side.
+double exactcoverage(const std::vector<Pt>& polygon, int x, int y) {
+  std::vector<Pt> p = polygon, q;
+  const double sides[4] = {double(x), double(x + 1), double(y), double(y + 1)};
+  for (int k = 0; k < 4; ++k) {
+    auto inside = [&](Pt v) {
+      const double c = k < 2 ? v.x : v.y;
+      return k % 2 == 0 ? c >= sides[k] : c <= sides[k];
+    };
+    auto cut = [&](Pt a, Pt b) {
+      const double t = k < 2 ? (sides[k] - a.x) / (b.x - a.x) : (sides[k] - a.y) / (b.y - a.y);
+      return Pt{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    };
+    q.clear();
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const Pt a = p[(i + p.size() - 1) % p.size()], b = p[i];
+      if (inside(b)) {
+        if (!inside(a)) q.push_back(cut(a, b));
+        q.push_back(b);
+      } else if (inside(a)) {
+        q.push_back(cut(a, b));
+      }
+    }
+    p.swap(q);
+    if (p.empty()) return 0;
+  }
+  double area = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Pt a = p[i], b = p[(i + 1) % p.size()];
+    area += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(area) / 2;
+}
+
+// A polygon that does not meet itself winds once round every point inside
+// it: each pixel takes the area of it inside, however the outline turns.
+TEST(CoverageTest, FillsThatDoNotMeetThemselvesCoverTheAreaOfEachPixel) {
+  struct Case {
+    const char* what;
+    std::vector<Pt> p;
+  };
+  // The map's arrow: a shaft and a head, turned off the axes.
+  std::vector<Pt> arrow;
+  const double a = 0.5236, c = std::cos(a), sn = std::sin(a);
+  for (Pt v : std::vector<Pt>{{0, -2}, {24, -2}, {24, -6}, {36, 0}, {24, 6}, {24, 2}, {0, 2}})
+    arrow.push_back({12.3 + c * v.x - sn * v.y, 9.7 + sn * v.x + c * v.y});
+  // A comb of teeth under a pixel apart, and a spiral's coil.
+  std::vector<Pt> comb = {{4.2, 40.1}};
+  for (int i = 0; i < 12; ++i) {
+    comb.push_back({4.2 + 4.3 * i, 20.3});
+    comb.push_back({4.2 + 4.3 * i + 0.6, 20.3});
+    comb.push_back({4.2 + 4.3 * i + 0.6, 38.2});
+    comb.push_back({4.2 + 4.3 * i + 4.3, 38.2});
+  }
+  comb.push_back({55.8, 40.1});
+  std::vector<Pt> coil;
+  for (int i = 0; i <= 60; ++i)
+    coil.push_back({32 + (4 + 0.3 * i) * std::cos(0.2 * i), 24 + (4 + 0.3 * i) * std::sin(0.2 * i)});
+  for (int i = 60; i >= 0; --i)
+    coil.push_back({32 + (5.5 + 0.3 * i) * std::cos(0.2 * i), 24 + (5.5 + 0.3 * i) * std::sin(0.2 * i)});
+  const Case cases[] = {
+      {"arrow", arrow},
+      {"L, turning the other way round",
+       {{40.5, 5.25}, {40.5, 30.75}, {60.2, 30.75}, {60.2, 25.1}, {46.3, 25.1}, {46.3, 5.25}}},
+      {"comb", comb},
+      {"coil", coil},
+  };
+  for (const Case& k : cases) {
+    Page page(64, 48, true);
+    ASSERT_TRUE(page.fill(k.p)) << k.what;
+    double worst = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x)
+        worst = std::max(worst, std::abs(page.coverage(x, y) - exactcoverage(k.p, x, y)));
+    EXPECT_LE(worst, pixeltol) << k.what;
+  }
+}
+
+// Antialiased, a fill whose outline meets itself, or whose polygons share a
+// pixel, would be summed where cairo takes the union: it is left to cairo.
+// Polygons apart are drawn here.
+TEST(CoverageTest, FillsMeetingThemselvesAreLeftToCairo) {
+  const std::vector<Pt> square = {{5.5, 5.5}, {20.5, 5.5}, {20.5, 20.5}, {5.5, 20.5}};
+  struct Case {
+    const char* what;
+    std::vector<std::vector<Pt>> polygons;
+    bool here;
+  };
+  const Case cases[] = {
+      {"bow tie", {{{5, 5}, {40, 30}, {40, 5}, {5, 30}}}, false},
+      {"touching itself at a corner", {{{5, 5}, {30, 5}, {30, 20}, {17.5, 5}, {5, 20}}}, false},
+      {"a vertex on a far edge", {{{5, 5}, {30, 5}, {30, 20}, {20, 20}, {20, 5}, {10, 30}}}, false},
+      {"two squares overlapping", {square, {{15.5, 15.5}, {30.5, 15.5}, {30.5, 30.5}, {15.5, 30.5}}}, false},
+      {"two squares a pixel apart", {square, {{21.5, 5.5}, {30.5, 5.5}, {30.5, 20.5}, {21.5, 20.5}}}, false},
+      {"two squares apart", {square, {{40.5, 25.5}, {60.5, 25.5}, {60.5, 45.5}, {40.5, 45.5}}}, true},
+  };
+  for (const Case& k : cases) {
+    Page page(64, 48, true);
+    EXPECT_EQ(page.fill(k.polygons), k.here) << k.what;
+    if (!k.here) {
+      EXPECT_EQ(page.inked(), 0) << k.what;
+    } else {
+      EXPECT_NEAR(page.total(), 15 * 15 + 20 * 20, pixeltol * page.inked()) << k.what;
+    }
+  }
 }
 
 TEST(CoverageTest, PaintedBoxHoldsEverythingPainted) {

@@ -161,15 +161,29 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
   // A mitre reaches out at most half the width times the limit.
   const double pad = 2 + (stroke_[0].y == 0 ? width_ / 2 * miterlimit : 0);
   double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+  pieces_.clear();
   for (std::size_t i = 1; i < stroke_.size();) {
     const Pt head = stroke_[i];
     const std::size_t m = head.x < 0 ? 1 : static_cast<std::size_t>(head.x);
+    double b[4] = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     for (std::size_t k = i + 1; k <= i + m; ++k) {
-      x0 = std::min(x0, stroke_[k].x), x1 = std::max(x1, stroke_[k].x);
-      y0 = std::min(y0, stroke_[k].y), y1 = std::max(y1, stroke_[k].y);
+      b[0] = std::min(b[0], stroke_[k].x), b[2] = std::max(b[2], stroke_[k].x);
+      b[1] = std::min(b[1], stroke_[k].y), b[3] = std::max(b[3], stroke_[k].y);
     }
+    if (head.x < 0) b[0] -= head.y / 2, b[1] -= head.y / 2, b[2] += head.y / 2, b[3] += head.y / 2;
+    x0 = std::min(x0, b[0]), y0 = std::min(y0, b[1]), x1 = std::max(x1, b[2]), y1 = std::max(y1, b[3]);
+    pieces_.push_back(
+        {std::floor(b[0] - pad), std::floor(b[1] - pad), std::ceil(b[2] + pad), std::ceil(b[3] + pad)});
     i += m + 1;
   }
+  // Antialiased, the coverage of pieces that share a pixel would be summed
+  // there, not united: such a path is left to cairo.
+  if (antialias_)
+    for (std::size_t i = 0; i < pieces_.size(); ++i)
+      for (std::size_t j = i + 1; j < pieces_.size(); ++j) {
+        const Box &a = pieces_[i], &b = pieces_[j];
+        if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1) return false;
+      }
   x0 = std::floor(x0 - pad), y0 = std::floor(y0 - pad), x1 = std::ceil(x1 + pad), y1 = std::ceil(y1 + pad);
   inside_ = x0 >= 0 && y0 >= 0 && x1 <= pw_ && y1 <= ph_;
   const int bx0 = static_cast<int>(std::clamp(x0, 0.0, double(pw_))),
@@ -288,11 +302,27 @@ bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
 }
 
 namespace {
+// Whether the segments a-b and c-d cross or touch. Exact for points on the
+// grid, whose products of differences are whole numbers within 2^53.
+bool meet(Pt a, Pt b, Pt c, Pt d) {
+  auto side = [](Pt o, Pt u, Pt v) {
+    const double s = (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+    return (s > 0) - (s < 0);
+  };
+  // A point on the line through the segment, within its box.
+  auto on = [](Pt u, Pt v, Pt q) {
+    return std::min(u.x, v.x) <= q.x && q.x <= std::max(u.x, v.x) && std::min(u.y, v.y) <= q.y &&
+           q.y <= std::max(u.y, v.y);
+  };
+  const int s1 = side(a, b, c), s2 = side(a, b, d), s3 = side(c, d, a), s4 = side(c, d, b);
+  if (s1 * s2 < 0 && s3 * s4 < 0) return true;
+  return (s1 == 0 && on(a, b, c)) || (s2 == 0 && on(a, b, d)) || (s3 == 0 && on(c, d, a)) ||
+         (s4 == 0 && on(c, d, b));
+}
+
 // Squared distance between the segments a-b and c-d.
 double segdist2(Pt a, Pt b, Pt c, Pt d) {
-  auto side = [](Pt o, Pt u, Pt v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
-  const double s1 = side(a, b, c), s2 = side(a, b, d), s3 = side(c, d, a), s4 = side(c, d, b);
-  if (((s1 > 0 && s2 < 0) || (s1 < 0 && s2 > 0)) && ((s3 > 0 && s4 < 0) || (s3 < 0 && s4 > 0))) return 0;
+  if (meet(a, b, c, d)) return 0;
   auto topoint = [](Pt q, Pt u, Pt v) {
     const double dx = v.x - u.x, dy = v.y - u.y, l2 = dx * dx + dy * dy;
     const double t = l2 > 0 ? std::clamp(((q.x - u.x) * dx + (q.y - u.y) * dy) / l2, 0.0, 1.0) : 0;
@@ -371,30 +401,65 @@ bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
   return false;
 }
 
-// Antialiased, a pixel is covered by the area of it inside: exact for a
-// convex polygon, which covers nothing twice.
+// Whether no two edges of the polygon meet but neighbours at their common
+// point. Its winding is then 0 and one other value throughout. Edges are
+// taken by the left of their boxes, each compared with those whose boxes
+// reach its own.
+bool Coverage::simple(const Pt* p, std::size_t m) {
+  if (m <= 3) return true;
+  auto left = [&](std::size_t i) { return std::min(p[i].x, p[(i + 1) % m].x); };
+  order_.resize(m);
+  for (std::size_t i = 0; i < m; ++i) order_[i] = static_cast<std::uint32_t>(i);
+  std::sort(order_.begin(), order_.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return left(a) < left(b); });
+  for (std::size_t u = 0; u < m; ++u) {
+    const std::size_t i = order_[u];
+    const Pt a = p[i], b = p[(i + 1) % m];
+    const double right = std::max(a.x, b.x), top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    for (std::size_t v = u + 1; v < m && left(order_[v]) <= right; ++v) {
+      const std::size_t j = order_[v];
+      const std::size_t lo = std::min(i, j), hi = std::max(i, j);
+      if (hi == lo + 1 || (lo == 0 && hi == m - 1)) continue;
+      const Pt c = p[j], d = p[(j + 1) % m];
+      if (std::max(c.y, d.y) < top || std::min(c.y, d.y) > bottom) continue;
+      if (meet(a, b, c, d)) return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+// Turning one way, going round once.
+bool convex(const Pt* p, std::size_t m) {
+  int turn = 0, xflips = 0, yflips = 0;
+  double lastdx = 0, lastdy = 0;
+  for (std::size_t i = 0; i <= m; ++i) {
+    const Pt a = p[i % m], b = p[(i + 1) % m];
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    if (i > 0) {
+      const double c = lastdx * dy - lastdy * dx;
+      const int sign = (c > 0) - (c < 0);
+      if (sign != 0 && turn != 0 && sign != turn) return false;
+      if (sign != 0) turn = sign;
+    }
+    if (i < m) {
+      xflips += dx != 0 && lastdx != 0 && (dx > 0) != (lastdx > 0);
+      yflips += dy != 0 && lastdy != 0 && (dy > 0) != (lastdy > 0);
+    }
+    if (dx != 0) lastdx = dx;
+    if (dy != 0) lastdy = dy;
+  }
+  return xflips <= 2 && yflips <= 2;
+}
+}  // namespace
+
+// Antialiased, a pixel is covered by the area of it inside, summed over
+// the edges: exact for a polygon that does not meet itself, which covers
+// nothing twice. A convex one is told at a glance.
 bool Coverage::addpolygon(const Pt* p, std::size_t m) {
   if (m < 3) return true;  // no area
   if (antialias_) {
-    int turn = 0, xflips = 0, yflips = 0;
-    double lastdx = 0, lastdy = 0;
-    for (std::size_t i = 0; i <= m; ++i) {
-      const Pt a = p[i % m], b = p[(i + 1) % m];
-      const double dx = b.x - a.x, dy = b.y - a.y;
-      if (i > 0) {
-        const double c = lastdx * dy - lastdy * dx;
-        const int sign = (c > 0) - (c < 0);
-        if (sign != 0 && turn != 0 && sign != turn) return false;
-        if (sign != 0) turn = sign;
-      }
-      if (i < m) {
-        xflips += dx != 0 && lastdx != 0 && (dx > 0) != (lastdx > 0);
-        yflips += dy != 0 && lastdy != 0 && (dy > 0) != (lastdy > 0);
-      }
-      if (dx != 0) lastdx = dx;
-      if (dy != 0) lastdy = dy;
-    }
-    if (xflips > 2 || yflips > 2) return false;
+    if (!convex(p, m) && !simple(p, m)) return false;
     for (std::size_t i = 0; i < m; ++i) edge(p[i], p[(i + 1) % m]);
     return true;
   }

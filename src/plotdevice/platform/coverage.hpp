@@ -84,6 +84,7 @@ class Coverage {
   void window(int x0, int y0, int x1, int y1);
   bool addpolyline(const Pt* p, std::size_t m, bool closed);
   bool addpolygon(const Pt* p, std::size_t m);
+  bool simple(const Pt* p, std::size_t m);
   bool folds(const Pt* p, std::size_t m, bool closed);
   bool outline(const Pt* p, std::size_t m, bool closed);
   bool pieces(const Pt* p, std::size_t m, bool closed);
@@ -129,6 +130,10 @@ class Coverage {
   std::vector<Seg> seg_;
   std::vector<Joint> joint_;
   std::vector<Fx> fleft_, fright_;
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Box> pieces_;  // the pixels each piece of the stroke may reach
   std::vector<std::uint32_t> order_;
   std::vector<double> along_;
   // Strokes drawn again on a later page (a net's frame) are kept as the
