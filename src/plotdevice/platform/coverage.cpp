@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace canvas {
 
@@ -35,9 +38,13 @@ inline std::uint32_t over(std::uint32_t dst, std::uint32_t rgb, std::uint32_t a)
   return 0xFF000000u | rb | g;
 }
 
+// Areas are summed in units of 1/65536 of a pixel.
+constexpr std::int32_t one = 65536;
+
 // Coverage, 0 to 1 or beyond where pieces overlap, in 256ths.
-inline std::uint32_t alpha256(double sum) {
-  return static_cast<std::uint32_t>(std::min(std::abs(sum), 1.0) * 256 + 0.5);
+inline std::uint32_t alpha256(std::int32_t sum) {
+  const auto a = static_cast<std::uint32_t>(std::min(std::abs(sum), one));
+  return (a + 128) >> 8;
 }
 
 // The edges of an outline: its left side forwards, its right side backwards,
@@ -59,11 +66,73 @@ void ring(const std::vector<P>& left, const std::vector<P>& right, bool closed, 
 
 }  // namespace
 
+// Antialiased pixels painted four at a time, where the processor has the
+// instructions, as alpha256 and over paint them one by one: the running
+// sum of four cells, their coverage in 256ths, each channel
+// (c a + d (256 - a) + 128) / 256.
+class Coverage::Quad {
+ public:
+  explicit Quad(std::uint32_t rgb) {
+#ifdef __SSE2__
+    colour_ = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb)), _mm_setzero_si128());
+#else
+    (void)rgb;
+#endif
+  }
+  // From x while x < end, four pixels at a time within the first limit;
+  // returns where it stopped. Past the end the cells are zero and the sum
+  // back to what leaves a pixel as it is. sum is carried on.
+  int run(std::int32_t* row, std::uint32_t* px, int x, int end, int limit, std::int32_t& sum) const {
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(one), half = _mm_set1_epi32(128);
+    const __m128i w256 = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    __m128i carry = _mm_set1_epi32(sum);
+    for (; x < end && x + 4 <= limit; x += 4) {
+      __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), zero);
+      c = _mm_add_epi32(c, _mm_slli_si128(c, 4));
+      c = _mm_add_epi32(c, _mm_slli_si128(c, 8));
+      c = _mm_add_epi32(c, carry);
+      carry = _mm_shuffle_epi32(c, 0xFF);
+      const __m128i sign = _mm_srai_epi32(c, 31);
+      __m128i a = _mm_sub_epi32(_mm_xor_si128(c, sign), sign);
+      const __m128i beyond = _mm_cmpgt_epi32(a, full);
+      a = _mm_or_si128(_mm_and_si128(beyond, full), _mm_andnot_si128(beyond, a));
+      a = _mm_srli_epi32(_mm_add_epi32(a, half), 8);
+      // Each pixel's coverage in the four 16-bit lanes of its channels.
+      const __m128i a16 = _mm_packs_epi32(a, a);
+      const __m128i alo = _mm_unpacklo_epi16(a16, a16);
+      const __m128i a01 = _mm_unpacklo_epi32(alo, alo), a23 = _mm_unpackhi_epi32(alo, alo);
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
+      const __m128i d01 = _mm_unpacklo_epi8(d, zero), d23 = _mm_unpackhi_epi8(d, zero);
+      auto blend = [&](__m128i dst, __m128i cover) {
+        const __m128i mixed =
+            _mm_add_epi16(_mm_mullo_epi16(colour_, cover), _mm_mullo_epi16(dst, _mm_sub_epi16(w256, cover)));
+        return _mm_srli_epi16(_mm_add_epi16(mixed, round), 8);
+      };
+      const __m128i out = _mm_or_si128(_mm_packus_epi16(blend(d01, a01), blend(d23, a23)), opaque);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), out);
+    }
+    sum = _mm_cvtsi128_si32(carry);
+#else
+    (void)row, (void)px, (void)end, (void)limit, (void)sum;
+#endif
+    return x;
+  }
+
+ private:
+#ifdef __SSE2__
+  __m128i colour_;  // the colour's channels in 16-bit lanes, twice
+#endif
+};
+
 Coverage::Coverage(int width, int height, bool antialias)
     : pw_(width), ph_(height), antialias_(antialias), keptslots_(keptslots), seen_(seenslots) {}
 
-// Cells and bits for the box of the page a stroke can reach, so that every
-// stroke works in the same small memory. Everything outside is zero.
+// Cells for the box of the page a stroke can reach, so that every stroke
+// works in the same small memory. Every cell is zero and no row has cells
+// written between strokes.
 void Coverage::window(int x0, int y0, int x1, int y1) {
   wx_ = x0;
   wy_ = y0;
@@ -73,7 +142,11 @@ void Coverage::window(int x0, int y0, int x1, int y1) {
   words_ = (cells_ + 63) / 64;
   const auto cells = static_cast<std::size_t>(cells_) * h_, words = static_cast<std::size_t>(words_) * h_;
   if (acc_.size() < cells) acc_.resize(cells);
-  if (written_.size() < words) written_.resize(words);
+  if (antialias_) {
+    if (span_.size() < static_cast<std::size_t>(h_)) span_.resize(h_, Span{});
+  } else if (written_.size() < words) {
+    written_.resize(words);
+  }
   top_ = h_;
   bottom_ = -1;
 }
@@ -573,18 +646,6 @@ void Coverage::addsquare(Pt c, double side) {
   for (int i = 0; i < 4; ++i) fixededge(q[i], q[(i + 1) % 4]);
 }
 
-// Sets the bits of n cells from x in a row's bits.
-inline void Coverage::mark(std::uint64_t* bits, int x, int n) {
-  if (n < 64) {
-    const std::uint64_t m = (std::uint64_t{1} << n) - 1;
-    const int b = x & 63;
-    bits[x >> 6] |= m << b;
-    if (b + n > 64) bits[(x >> 6) + 1] |= m >> (64 - b);
-    return;
-  }
-  for (int i = x; i < x + n; ++i) bits[i >> 6] |= std::uint64_t{1} << (i & 63);
-}
-
 // Keeps the part of the edge within the rows of the page and folds what lies
 // left or right of the page onto its sides, which leaves the coverage on the
 // page unchanged.
@@ -619,58 +680,76 @@ void Coverage::clippededge(Pt a, Pt b) {
 // Exact area: each row the edge crosses adds, cell by cell, the signed area
 // it leaves to its right, as differences that the row's running sum turns
 // into coverage. The edge lies within the window, x in [0, w], y in [0, h].
+// Areas are summed in whole units of 1/65536: each row's parts add up to
+// its height exactly, so that a row's sum comes back to what it was past
+// the edge.
 void Coverage::areaedge(double x0, double y0, double x1, double y1) {
   if (y0 == y1) return;
-  double dir = 1;
+  double dir = one;
   if (y0 > y1) {
     std::swap(x0, x1);
     std::swap(y0, y1);
-    dir = -1;
+    dir = -one;
   }
   const double dxdy = (x1 - x0) / (y1 - y0);
   int y = static_cast<int>(y0);
   const int last = std::min(h_ - 1, static_cast<int>(y1));
   top_ = std::min(top_, y);
   bottom_ = std::max(bottom_, last);
-  double* row = &acc_[static_cast<std::size_t>(y) * cells_];
-  std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
-  double x = x0, top = y0;
-  for (; y <= last; ++y, row += cells_, bits += words_) {
-    const double bottom = y + 1 < y1 ? y + 1 : y1;
-    if (bottom <= top) break;
-    const double xnext = bottom == y1 ? x1 : x0 + dxdy * (bottom - y0);
-    const double d = (bottom - top) * dir;
+  // Along a row the edge rises by 1 / |dxdy| a pixel: a triangle between it
+  // and a cell's side of width t holds t^2 / 2 of that (signed, in units).
+  const double rise = dir / std::abs(dxdy), half = 0.5 * rise;
+  // The part of the edge in row y from x to xnext, of height d.
+  auto cross = [&](int y, double x, double xnext, double d) {
+    std::int32_t* cell = &acc_[static_cast<std::size_t>(y) * cells_];
+    Span& span = span_[y];
     const double xa = x < xnext ? x : xnext, xb = x < xnext ? xnext : x;
-    x = xnext;
-    top = bottom;
     const int ia = static_cast<int>(xa);  // x >= 0: truncation is the floor
-    const int ib = static_cast<int>(xb) + (static_cast<int>(xb) < xb);
-    if (ib <= ia + 1) {
+    const auto height = static_cast<std::int32_t>(d);
+    span.first = std::min(span.first, ia);
+    if (xb <= ia + 1) {
       // Within one cell: the area right of the edge's mid point.
-      const double mid = 0.5 * (xa + xb) - ia;
-      row[ia] += d - d * mid;
-      row[ia + 1] += d * mid;
-      mark(bits, ia, 2);
-      continue;
+      const auto right = static_cast<std::int32_t>(d * (0.5 * (xa + xb) - ia));
+      cell[ia] += height - right;
+      cell[ia + 1] += right;
+      span.last = std::max(span.last, ia + 1);
+      return;
     }
-    const double s = 1 / (xb - xa);
-    const double fa = xa - ia;
-    const double a0 = 0.5 * s * (1 - fa) * (1 - fa);
+    const double fa = ia + 1 - xa, a0 = half * fa * fa;
+    const auto first = static_cast<std::int32_t>(a0);
+    cell[ia] += first;
+    if (xb <= ia + 2) {
+      const double fb = xb - (ia + 1);
+      const auto end = static_cast<std::int32_t>(half * fb * fb);
+      cell[ia + 1] += height - first - end;
+      cell[ia + 2] += end;
+      span.last = std::max(span.last, ia + 2);
+      return;
+    }
+    // Across whole cells the edge leaves the same area in each.
+    const int ib = static_cast<int>(xb) + (static_cast<int>(xb) < xb);
     const double fb = xb - ib + 1;
-    const double am = 0.5 * s * fb * fb;
-    row[ia] += d * a0;
-    if (ib == ia + 2) {
-      row[ia + 1] += d * (1 - a0 - am);
-    } else {
-      const double a1 = s * (1.5 - fa);
-      row[ia + 1] += d * (a1 - a0);
-      for (int i = ia + 2; i < ib - 1; ++i) row[i] += d * s;
-      const double a2 = a1 + (ib - ia - 3) * s;
-      row[ib - 1] += d * (1 - a2 - am);
-    }
-    row[ib] += d * am;
-    mark(bits, ia, ib - ia + 1);
+    const auto end = static_cast<std::int32_t>(half * fb * fb);
+    const auto second = static_cast<std::int32_t>(rise * (fa + 0.5) - a0);
+    const auto step = static_cast<std::int32_t>(rise);
+    cell[ia + 1] += second;
+    for (int i = ia + 2; i < ib - 1; ++i) cell[i] += step;
+    cell[ib - 1] += height - first - end - second - step * (ib - ia - 3);
+    cell[ib] += end;
+    span.last = std::max(span.last, ib);
+  };
+  if (y + 1 >= y1) {
+    cross(y, x0, x1, (y1 - y0) * dir);
+    return;
   }
+  double x = x0 + dxdy * (y + 1 - y0);
+  cross(y, x0, x, (y + 1 - y0) * dir);
+  for (++y; y + 1 < y1 && y <= last; ++y) {
+    const double xnext = x0 + dxdy * (y + 1 - y0);
+    cross(y, x, xnext, dir);
+    x = xnext;
+  }
+  if (y <= last) cross(y, x, x1, (y1 - y) * dir);
 }
 
 namespace {
@@ -687,10 +766,10 @@ void Coverage::fixededge(Fx a, Fx b) {
   if (a.y == b.y) return;
   a = {a.x - 256LL * wx_, a.y - 256LL * wy_};
   b = {b.x - 256LL * wx_, b.y - 256LL * wy_};
-  double dir = 1;
+  std::int32_t winding = 1;
   if (a.y > b.y) {
     std::swap(a, b);
-    dir = -1;
+    winding = -1;
   }
   const int first = static_cast<int>(std::max<long long>(0, floordiv(a.y + 127, 256)));
   const int last = static_cast<int>(std::min<long long>(h_, floordiv(b.y + 127, 256)));
@@ -698,8 +777,8 @@ void Coverage::fixededge(Fx a, Fx b) {
   for (int y = first; y < last; ++y) {
     const long long x = a.x + floordiv((256LL * y + 127 - a.y) * dx, dy);
     const int i = static_cast<int>(std::clamp<long long>(floordiv(x + 127, 256), 0, w_));
-    acc_[static_cast<std::size_t>(y) * cells_ + i] += dir;
-    mark(&written_[static_cast<std::size_t>(y) * words_], i, 1);
+    acc_[static_cast<std::size_t>(y) * cells_ + i] += winding;
+    written_[static_cast<std::size_t>(y) * words_ + (i >> 6)] |= std::uint64_t{1} << (i & 63);
     top_ = std::min(top_, y);
     bottom_ = std::max(bottom_, y);
   }
@@ -707,10 +786,11 @@ void Coverage::fixededge(Fx a, Fx b) {
 
 void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, std::vector<Run>* keep) {
   pitch_ = stride / 4;
+  const Quad quad(rgb);
   for (int y = top_; y <= bottom_; ++y) {
     auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + wy_) * stride) + wx_;
     if (antialias_)
-      paintrow(y, px, rgb, keep);
+      paintrow(y, px, rgb, keep, quad);
     else
       samplerow(y, px, rgb, keep);
   }
@@ -718,80 +798,76 @@ void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, std::ve
   bottom_ = -1;
 }
 
-// Between two runs of cells written the running sum holds: the pixels there
-// share the coverage of the last cell before them.
-void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep) {
-  std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
-  double* row = &acc_[static_cast<std::size_t>(y) * cells_];
-  auto kept = [&](int x, int count, std::uint32_t a) {
-    if (keep && a > 0 && count > 0)
-      keep->push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_),
-                       static_cast<std::uint16_t>(count), static_cast<std::uint16_t>(a)});
-  };
-  double sum = 0;
-  int next = 0;  // the first pixel not yet painted
-  for (int wd = 0; wd < words_; ++wd) {
-    std::uint64_t b = bits[wd];
-    if (!b) continue;
-    bits[wd] = 0;
-    while (b) {
-      const int start = __builtin_ctzll(b);
-      const std::uint64_t rest = ~(b >> start);
-      const int len = rest ? __builtin_ctzll(rest) : 64;
-      const int x0 = wd * 64 + start, x1 = x0 + len;
-      if (x0 > next) {
-        const std::uint32_t a = alpha256(sum);
-        const int end = std::min(x0, w_);
-        if (a == 256)
-          std::fill(px + next, px + end, 0xFF000000u | rgb);
-        else if (a > 0)
-          for (int i = next; i < end; ++i) px[i] = over(px[i], rgb, a);
-        kept(next, end - next, a);
+// The running sum of the row's cells from the first written to the last;
+// past the page's right side (the window's last two cells) nothing shows.
+inline void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep,
+                               const Quad& quad) {
+  Span& span = span_[y];
+  const int first = span.first, last = span.last;
+  span = Span{};
+  if (first > last) return;
+  std::int32_t* row = &acc_[static_cast<std::size_t>(y) * cells_];
+  const int shown = std::min(last + 1, w_);
+  const std::uint32_t solid = 0xFF000000u | rgb;
+  std::int32_t sum = 0;
+  int x = first;
+  if (keep) {
+    // Runs of one coverage, as they are kept.
+    int start = x;
+    std::uint32_t runalpha = 0;
+    auto flush = [&](int end) {
+      if (runalpha > 0 && end > start)
+        keep->push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + start + wx_),
+                         static_cast<std::uint16_t>(end - start), static_cast<std::uint16_t>(runalpha)});
+    };
+    for (; x < shown; ++x) {
+      sum += row[x];
+      row[x] = 0;
+      const std::uint32_t a = alpha256(sum);
+      if (a != runalpha) {
+        flush(x);
+        start = x;
+        runalpha = a;
       }
-      const int shown = std::min(x1, w_);
-      if (keep) {
-        for (int x = x0; x < shown; ++x) {
-          sum += row[x];
-          row[x] = 0;
-          const std::uint32_t a = alpha256(sum);
-          px[x] = over(px[x], rgb, a);
-          kept(x, 1, a);
-        }
-      } else {
-        for (int x = x0; x < shown; ++x) {
-          sum += row[x];
-          row[x] = 0;
-          px[x] = over(px[x], rgb, alpha256(sum));
-        }
-      }
-      for (int x = std::max(x0, shown); x < x1; ++x) {
-        sum += row[x];
-        row[x] = 0;
-      }
-      next = x1;
-      b = start + len >= 64 ? 0 : b & (~std::uint64_t{0} << (start + len));
+      if (a == 256)
+        px[x] = solid;
+      else if (a > 0)
+        px[x] = over(px[x], rgb, a);
+    }
+    flush(x);
+  } else {
+    x = quad.run(row, px, x, shown, w_, sum);
+    for (; x < shown; ++x) {
+      sum += row[x];
+      row[x] = 0;
+      const std::uint32_t a = alpha256(sum);
+      if (a == 256)
+        px[x] = solid;
+      else if (a > 0)
+        px[x] = over(px[x], rgb, a);
     }
   }
+  for (; x <= last; ++x) row[x] = 0;
 }
 
 // Pixels in or out by the winding at their centres.
 void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep) {
   std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
-  double* row = &acc_[static_cast<std::size_t>(y) * cells_];
+  std::int32_t* row = &acc_[static_cast<std::size_t>(y) * cells_];
   auto fill = [&](int x, int end) {
     std::fill(px + x, px + end, 0xFF000000u | rgb);
     if (keep && end > x)
       keep->push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_),
                        static_cast<std::uint16_t>(end - x), 256});
   };
-  double sum = 0;
+  std::int32_t sum = 0;
   int next = 0;  // the first pixel not yet painted
   int gap = -2;  // where the last run of covered pixels ended
   for (int wd = 0; wd < words_; ++wd) {
     for (std::uint64_t b = bits[wd]; b; b &= b - 1) {
       const int x = wd * 64 + __builtin_ctzll(b);
       if (x > next && sum != 0) fill(next, std::min(x, w_));
-      const double before = sum;
+      const std::int32_t before = sum;
       sum += row[x];
       row[x] = 0;
       // cairo's scan runs on over a gap of one pixel to the next edge.
@@ -820,8 +896,14 @@ void Coverage::replay(const std::vector<Run>& runs, unsigned char* data, std::ui
 
 void Coverage::discard() {
   for (int y = top_; y <= bottom_; ++y) {
+    std::int32_t* row = &acc_[static_cast<std::size_t>(y) * cells_];
+    if (antialias_) {
+      Span& span = span_[y];
+      if (span.first <= span.last) std::fill(row + span.first, row + span.last + 1, 0);
+      span = Span{};
+      continue;
+    }
     std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
-    double* row = &acc_[static_cast<std::size_t>(y) * cells_];
     for (int wd = 0; wd < words_; ++wd) {
       for (std::uint64_t b = bits[wd]; b; b &= b - 1) row[wd * 64 + __builtin_ctzll(b)] = 0;
       bits[wd] = 0;

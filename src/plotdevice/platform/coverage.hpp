@@ -93,9 +93,9 @@ class Coverage {
   void clippededge(Pt a, Pt b);
   void areaedge(double x0, double y0, double x1, double y1);
   void fixededge(Fx a, Fx b);
-  void mark(std::uint64_t* bits, int x, int n);
   void paint(unsigned char* data, int stride, std::uint32_t rgb, std::vector<Run>* keep);
-  void paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep);
+  class Quad;
+  void paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep, const Quad& quad);
   void samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep);
   void discard();
   void replay(const std::vector<Run>& runs, unsigned char* data, std::uint32_t rgb);
@@ -104,12 +104,17 @@ class Coverage {
   bool antialias_;
   // The window of the page a stroke is scanned in: its top-left pixel and
   // size; per row w_ + 2 cells of signed coverage differences (those past
-  // the last pixel take what lies beyond the right edge), and a bit per
-  // cell written.
+  // the last pixel take what lies beyond the right edge), and antialiased
+  // the first and last cell written, without antialiasing a bit per cell
+  // written.
   int wx_ = 0, wy_ = 0, w_ = 0, h_ = 0, cells_ = 2, words_ = 1;
   bool inside_ = false;  // the stroke's reach lies within the page
   int pitch_ = 0;        // pixels from one row of the page to the next
-  std::vector<double> acc_;
+  std::vector<std::int32_t> acc_;
+  struct Span {
+    int first = 1 << 30, last = -1;
+  };
+  std::vector<Span> span_;
   std::vector<std::uint64_t> written_;
   int top_ = 0, bottom_ = -1;  // rows written, top_ > bottom_ when none
   struct Seg {
