@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
@@ -326,6 +330,14 @@ void Context::eachpolygon(Poly&& poly) {
     const size_t first = subs_[k].first;
     const size_t end = k + 1 < subs_.size() ? subs_[k + 1].first : pts_.size();
     if (end - first < 3) continue;
+    const Pt* p = &pts_[first];
+    bool inside = true;
+    for (size_t i = 0; i < end - first; ++i)
+      inside = inside && p[i].x >= x0 && p[i].x <= x1 && p[i].y >= y0 && p[i].y <= y1;
+    if (inside) {
+      poly(p, end - first);
+      continue;
+    }
     // Sutherland-Hodgman against the four sides of the box.
     clip_.assign(pts_.begin() + first, pts_.begin() + end);
     for (int side = 0; side < 4 && !clip_.empty(); ++side) {
@@ -447,6 +459,40 @@ inline void glyphover(std::uint32_t* px, std::uint32_t rgb, std::uint32_t m) {
   const std::uint32_t rb = addsat(mul255(rgb, m), mul255(d, n));
   const std::uint32_t ag = addsat(mul255(rgb >> 8, m), mul255(d >> 8, n));
   *px = 0xFF000000u | rb | (ag & 0xFF) << 8;
+}
+
+// A row of n pixels through their coverages m, as glyphover composites
+// them one by one: four at a time where the processor has the
+// instructions (a coverage of 0 leaves a pixel as it is either way).
+void glyphrow(std::uint32_t* px, std::uint32_t rgb, const unsigned char* m, int n) {
+  int c = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), w255 = _mm_set1_epi16(255), round = _mm_set1_epi16(0x80);
+  const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb)), zero);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  // x a / 255 in 16-bit lanes, rounded as mul255.
+  auto mul = [&](__m128i x, __m128i a) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), round);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  for (; c + 4 <= n; c += 4) {
+    std::uint32_t four;
+    std::memcpy(&four, m + c, 4);
+    if (four == 0) continue;
+    // Each pixel's coverage in the four 16-bit lanes of its channels.
+    const __m128i a8 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+    const __m128i a16 = _mm_unpacklo_epi16(a8, a8);
+    const __m128i a01 = _mm_unpacklo_epi32(a16, a16), a23 = _mm_unpackhi_epi32(a16, a16);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + c));
+    const __m128i d01 = _mm_unpacklo_epi8(d, zero), d23 = _mm_unpackhi_epi8(d, zero);
+    // The two parts added, at most 255 a channel: packing saturates.
+    const __m128i lo = _mm_add_epi16(mul(colour, a01), mul(d01, _mm_sub_epi16(w255, a01)));
+    const __m128i hi = _mm_add_epi16(mul(colour, a23), mul(d23, _mm_sub_epi16(w255, a23)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px + c), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+  }
+#endif
+  for (; c < n; ++c)
+    if (m[c]) glyphover(px + c, rgb, m[c]);
 }
 }  // namespace
 
@@ -607,8 +653,7 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
     for (int r = std::max(0, -top); r < std::min(h, h_ - top); ++r) {
       auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top + r) * stride);
       const unsigned char* m = img + static_cast<std::size_t>(r) * w;
-      for (int c = c0; c < c1; ++c)
-        if (m[c]) glyphover(row + left + c, rgb, m[c]);
+      if (c1 > c0) glyphrow(row + left + c0, rgb, m + c0, c1 - c0);
     }
   };
   if (!overlap) {
