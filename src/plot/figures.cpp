@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "console/conversion/safeint.hpp"
 #include "curve/ptblock.hpp"
@@ -22,12 +23,28 @@ void usacircle(float xc, float yc, float r, float a1, float a2, int npturn) {
 
   auto& p = ptblock;
   auto& b = cc2dbuff;
+  // The cosines and sines of the last run of angles, kept: a net's frame
+  // draws the same circle for every net.
+  static float lastpti = 0, lastptd = 0;
+  static std::vector<float> cosines, sines;
+  if (p.pti != lastpti || p.ptd != lastptd || cosines.size() != static_cast<size_t>(std::max(p.np, 0))) {
+    cosines.clear();
+    sines.clear();
+    float pt = p.pti - p.ptd;
+    for (int i = 0; i < p.np; ++i) {
+      pt = pt + p.ptd;
+      cosines.push_back(std::cos(pt));
+      sines.push_back(std::sin(pt));
+    }
+    lastpti = p.pti;
+    lastptd = p.ptd;
+  }
   p.pt = p.pti - p.ptd;
   for (p.ipt = 1; p.ipt <= p.np; ++p.ipt) {
     p.pt = p.pt + p.ptd;
     const auto k = static_cast<size_t>(p.ipt - 1);
-    b.xp[k] = xc + r * std::cos(p.pt);
-    b.yp[k] = yc + r * std::sin(p.pt);
+    b.xp[k] = xc + r * cosines[k];
+    b.yp[k] = yc + r * sines[k];
   }
   usline(b.xp, b.yp, p.np);
 }
