@@ -15,10 +15,11 @@ namespace {
 // line widths; such joints go to cairo.
 constexpr double miterlimit = 10;
 // Bounds on what is kept of repeated strokes: runs of pixels (8 bytes
-// each) and points (16), a stroke taking at most a quarter of either;
-// strokes kept (half the slots of their table), and strokes remembered as
-// seen.
-constexpr std::size_t maxkeptruns = std::size_t{1} << 20, maxkeptpoints = std::size_t{1} << 18;
+// each), their pixels (2) and points (16), a stroke taking at most a
+// quarter of each; strokes kept (half the slots of their table), and
+// strokes remembered as seen.
+constexpr std::size_t maxkeptruns = std::size_t{1} << 19, maxkeptpixels = std::size_t{1} << 21,
+                      maxkeptpoints = std::size_t{1} << 18;
 constexpr std::size_t keptslots = 4096, seenslots = 8192, seenways = 8;
 
 double dot(Pt a, Pt b) {
@@ -72,11 +73,9 @@ void ring(const std::vector<P>& left, const std::vector<P>& right, bool closed, 
 // (c a + d (256 - a) + 128) / 256.
 class Coverage::Quad {
  public:
-  explicit Quad(std::uint32_t rgb) {
+  explicit Quad(std::uint32_t rgb) : rgb_(rgb) {
 #ifdef __SSE2__
     colour_ = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb)), _mm_setzero_si128());
-#else
-    (void)rgb;
 #endif
   }
   // From x while x < end, four pixels at a time within the first limit;
@@ -85,8 +84,6 @@ class Coverage::Quad {
   int run(std::int32_t* row, std::uint32_t* px, int x, int end, int limit, std::int32_t& sum) const {
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(one), half = _mm_set1_epi32(128);
-    const __m128i w256 = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     __m128i carry = _mm_set1_epi32(sum);
     for (; x < end && x + 4 <= limit; x += 4) {
       __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
@@ -100,19 +97,8 @@ class Coverage::Quad {
       const __m128i beyond = _mm_cmpgt_epi32(a, full);
       a = _mm_or_si128(_mm_and_si128(beyond, full), _mm_andnot_si128(beyond, a));
       a = _mm_srli_epi32(_mm_add_epi32(a, half), 8);
-      // Each pixel's coverage in the four 16-bit lanes of its channels.
       const __m128i a16 = _mm_packs_epi32(a, a);
-      const __m128i alo = _mm_unpacklo_epi16(a16, a16);
-      const __m128i a01 = _mm_unpacklo_epi32(alo, alo), a23 = _mm_unpackhi_epi32(alo, alo);
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
-      const __m128i d01 = _mm_unpacklo_epi8(d, zero), d23 = _mm_unpackhi_epi8(d, zero);
-      auto blend = [&](__m128i dst, __m128i cover) {
-        const __m128i mixed =
-            _mm_add_epi16(_mm_mullo_epi16(colour_, cover), _mm_mullo_epi16(dst, _mm_sub_epi16(w256, cover)));
-        return _mm_srli_epi16(_mm_add_epi16(mixed, round), 8);
-      };
-      const __m128i out = _mm_or_si128(_mm_packus_epi16(blend(d01, a01), blend(d23, a23)), opaque);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), out);
+      blend(px + x, _mm_unpacklo_epi16(a16, a16));
     }
     sum = _mm_cvtsi128_si32(carry);
 #else
@@ -120,11 +106,40 @@ class Coverage::Quad {
 #endif
     return x;
   }
+  // The n pixels from px through their coverages a (in 256ths).
+  void replay(std::uint32_t* px, const std::uint16_t* a, std::uint32_t n) const {
+    std::uint32_t i = 0;
+#ifdef __SSE2__
+    for (; i + 4 <= n; i += 4) {
+      const __m128i a4 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + i));
+      blend(px + i, _mm_unpacklo_epi16(a4, a4));
+    }
+#endif
+    for (; i < n; ++i) px[i] = over(px[i], rgb_, a[i]);
+  }
 
  private:
 #ifdef __SSE2__
+  // The colour over four pixels; the coverages of pixels 0 to 3 doubled in
+  // the eight 16-bit lanes of a2.
+  void blend(std::uint32_t* px, __m128i a2) const {
+    const __m128i zero = _mm_setzero_si128(), w256 = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
+    // Each pixel's coverage in the four 16-bit lanes of its channels.
+    const __m128i a01 = _mm_unpacklo_epi32(a2, a2), a23 = _mm_unpackhi_epi32(a2, a2);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    const __m128i d01 = _mm_unpacklo_epi8(d, zero), d23 = _mm_unpackhi_epi8(d, zero);
+    auto mix = [&](__m128i dst, __m128i cover) {
+      const __m128i sum =
+          _mm_add_epi16(_mm_mullo_epi16(colour_, cover), _mm_mullo_epi16(dst, _mm_sub_epi16(w256, cover)));
+      return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
+    };
+    const __m128i out = _mm_packus_epi16(mix(d01, a01), mix(d23, a23));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px),
+                     _mm_or_si128(out, _mm_set1_epi32(static_cast<int>(0xFF000000u))));
+  }
   __m128i colour_;  // the colour's channels in 16-bit lanes, twice
 #endif
+  std::uint32_t rgb_;
 };
 
 Coverage::Coverage(int width, int height, bool antialias)
@@ -227,7 +242,7 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
   h ^= h >> 31;
   if (const Kept* k = find(h)) {
     ++replayed_;
-    replay(k->runs, data, rgb);
+    replay(*k, data, rgb);
     std::copy_n(k->box, 4, box);
     return true;
   }
@@ -302,8 +317,8 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
   Kept k;
   k.stroke = stroke_;
   std::copy_n(box, 4, k.box);
-  paint(data, stride, rgb, &k.runs);
-  if (k.runs.size() <= maxkeptruns / 4) keep(h, std::move(k));
+  paint(data, stride, rgb, &k);
+  if (k.runs.size() <= maxkeptruns / 4 && k.alpha.size() <= maxkeptpixels / 4) keep(h, std::move(k));
   return true;
 }
 
@@ -322,14 +337,15 @@ const Coverage::Kept* Coverage::find(std::uint64_t h) const {
 
 void Coverage::keep(std::uint64_t h, Kept&& k) {
   if (kept_.size() >= keptslots / 2 || keptruns_ + k.runs.size() > maxkeptruns ||
-      keptpoints_ + k.stroke.size() > maxkeptpoints) {
+      keptpixels_ + k.alpha.size() > maxkeptpixels || keptpoints_ + k.stroke.size() > maxkeptpoints) {
     kept_.clear();
     std::fill(keptslots_.begin(), keptslots_.end(), Slot{});
-    keptruns_ = keptpoints_ = 0;
+    keptruns_ = keptpixels_ = keptpoints_ = 0;
   }
   std::size_t i = h % keptslots;
   while (keptslots_[i].value != 0) i = (i + 1) % keptslots;
   keptruns_ += k.runs.size();
+  keptpixels_ += k.alpha.size();
   keptpoints_ += k.stroke.size();
   kept_.push_back(std::move(k));
   keptslots_[i] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(kept_.size())};
@@ -784,7 +800,7 @@ void Coverage::fixededge(Fx a, Fx b) {
   }
 }
 
-void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, std::vector<Run>* keep) {
+void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, Kept* keep) {
   pitch_ = stride / 4;
   const Quad quad(rgb);
   for (int y = top_; y <= bottom_; ++y) {
@@ -800,8 +816,7 @@ void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, std::ve
 
 // The running sum of the row's cells from the first written to the last;
 // past the page's right side (the window's last two cells) nothing shows.
-inline void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep,
-                               const Quad& quad) {
+inline void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep, const Quad& quad) {
   Span& span = span_[y];
   const int first = span.first, last = span.last;
   span = Span{};
@@ -812,29 +827,38 @@ inline void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std:
   std::int32_t sum = 0;
   int x = first;
   if (keep) {
-    // Runs of one coverage, as they are kept.
-    int start = x;
-    std::uint32_t runalpha = 0;
-    auto flush = [&](int end) {
-      if (runalpha > 0 && end > start)
-        keep->push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + start + wx_),
-                         static_cast<std::uint16_t>(end - start), static_cast<std::uint16_t>(runalpha)});
+    // Runs of covered pixels, taking in gaps of a few pixels not covered,
+    // and made whole fours with pixels not covered where the window has
+    // room, to be painted again four at a time.
+    constexpr int gap = 4;
+    int start = -1, end = -gap;  // the run's first pixel; past its last covered one
+    auto close = [&] {
+      if (start < 0) return;
+      Run& r = keep->runs.back();
+      while (r.count % 4 != 0 && start + static_cast<int>(r.count) < w_) {
+        keep->alpha.push_back(0);
+        ++r.count;
+      }
     };
     for (; x < shown; ++x) {
       sum += row[x];
       row[x] = 0;
       const std::uint32_t a = alpha256(sum);
-      if (a != runalpha) {
-        flush(x);
+      if (a == 0) continue;
+      px[x] = a == 256 ? solid : over(px[x], rgb, a);
+      if (x - end < gap) {
+        keep->alpha.insert(keep->alpha.end(), x - end, 0);
+        keep->runs.back().count += x - end;
+      } else {
+        close();
+        keep->runs.push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_), 0});
         start = x;
-        runalpha = a;
       }
-      if (a == 256)
-        px[x] = solid;
-      else if (a > 0)
-        px[x] = over(px[x], rgb, a);
+      keep->alpha.push_back(static_cast<std::uint16_t>(a));
+      ++keep->runs.back().count;
+      end = x + 1;
     }
-    flush(x);
+    close();
   } else {
     x = quad.run(row, px, x, shown, w_, sum);
     for (; x < shown; ++x) {
@@ -851,14 +875,16 @@ inline void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std:
 }
 
 // Pixels in or out by the winding at their centres.
-void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep) {
+void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep) {
   std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
   std::int32_t* row = &acc_[static_cast<std::size_t>(y) * cells_];
   auto fill = [&](int x, int end) {
     std::fill(px + x, px + end, 0xFF000000u | rgb);
-    if (keep && end > x)
-      keep->push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_),
-                       static_cast<std::uint16_t>(end - x), 256});
+    if (keep && end > x) {
+      keep->runs.push_back(
+          {static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_), static_cast<std::uint32_t>(end - x)});
+      keep->alpha.insert(keep->alpha.end(), end - x, 256);
+    }
   };
   std::int32_t sum = 0;
   int next = 0;  // the first pixel not yet painted
@@ -880,17 +906,13 @@ void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vecto
   }
 }
 
-void Coverage::replay(const std::vector<Run>& runs, unsigned char* data, std::uint32_t rgb) {
+void Coverage::replay(const Kept& k, unsigned char* data, std::uint32_t rgb) {
   auto* page = reinterpret_cast<std::uint32_t*>(data);
-  for (const Run& r : runs) {
-    std::uint32_t* px = page + r.at;
-    if (r.count == 1) {
-      *px = over(*px, rgb, r.alpha);
-    } else if (r.alpha == 256) {
-      std::fill(px, px + r.count, 0xFF000000u | rgb);
-    } else {
-      for (int i = 0; i < r.count; ++i) px[i] = over(px[i], rgb, r.alpha);
-    }
+  const Quad quad(rgb);
+  const std::uint16_t* a = k.alpha.data();
+  for (const Run& r : k.runs) {
+    quad.replay(page + r.at, a, r.count);
+    a += r.count;
   }
 }
 

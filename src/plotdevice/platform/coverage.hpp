@@ -61,15 +61,16 @@ class Coverage {
   struct Fx {
     long long x, y;  // in 1/256 pixel
   };
-  // A run of painted pixels of one coverage (in 256ths), as kept for a
-  // stroke drawn again.
+  // A run of painted pixels, as kept for a stroke drawn again: where it
+  // starts (y * pitch + x) and how many; their coverages (in 256ths) follow
+  // one another in the stroke's `alpha`.
   struct Run {
-    std::uint32_t at;  // y * pitch + x
-    std::uint16_t count, alpha;
+    std::uint32_t at, count;
   };
   struct Kept {
     std::vector<Pt> stroke;
     std::vector<Run> runs;
+    std::vector<std::uint16_t> alpha;
     int box[4];
   };
   // A slot of the tables of kept and seen strokes: the high half of the
@@ -93,12 +94,12 @@ class Coverage {
   void clippededge(Pt a, Pt b);
   void areaedge(double x0, double y0, double x1, double y1);
   void fixededge(Fx a, Fx b);
-  void paint(unsigned char* data, int stride, std::uint32_t rgb, std::vector<Run>* keep);
+  void paint(unsigned char* data, int stride, std::uint32_t rgb, Kept* keep);
   class Quad;
-  void paintrow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep, const Quad& quad);
-  void samplerow(int y, std::uint32_t* px, std::uint32_t rgb, std::vector<Run>* keep);
+  void paintrow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep, const Quad& quad);
+  void samplerow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep);
   void discard();
-  void replay(const std::vector<Run>& runs, unsigned char* data, std::uint32_t rgb);
+  void replay(const Kept& k, unsigned char* data, std::uint32_t rgb);
 
   int pw_, ph_;  // the page
   bool antialias_;
@@ -145,7 +146,7 @@ class Coverage {
   // pixels they paint; a table of recent strokes tells the repeated.
   std::vector<Kept> kept_;
   std::vector<Slot> keptslots_, seen_;
-  std::size_t keptruns_ = 0, keptpoints_ = 0;
+  std::size_t keptruns_ = 0, keptpixels_ = 0, keptpoints_ = 0;
   std::uint32_t page_ = 1;
   std::size_t replayed_ = 0;
 };
