@@ -117,6 +117,19 @@ bool clipsegment(double& ax, double& ay, double& bx, double& by, double x0, doub
   return true;
 }
 
+// The box round n finite points, n > 0.
+struct Bounds {
+  double x0, y0, x1, y1;
+};
+Bounds bounds(const Pt* p, size_t n) {
+  Bounds b{p[0].x, p[0].y, p[0].x, p[0].y};
+  for (size_t i = 1; i < n; ++i) {
+    b.x0 = std::min(b.x0, p[i].x), b.x1 = std::max(b.x1, p[i].x);
+    b.y0 = std::min(b.y0, p[i].y), b.y1 = std::max(b.y1, p[i].y);
+  }
+  return b;
+}
+
 void showpending() {
   if (live) live->show(true);
 }
@@ -154,6 +167,9 @@ Context::Context(Window& w, int width, int height, bool antialias)
   cairo_set_font_options(cr_, fo);
   cairo_font_options_destroy(fo);
   cairo_set_font_size(cr_, size_);
+  cairo_surface_flush(surf_);
+  data_ = cairo_image_surface_get_data(surf_);
+  stride_ = cairo_image_surface_get_stride(surf_);
 }
 
 Context::~Context() {
@@ -246,11 +262,9 @@ void Context::eachrun(Run&& run) {
     const size_t n = end - first;
     const Pt* p = &pts_[first];
     const bool closed = subs_[k].closed;
-    bool same = true, inside = true;
-    for (size_t i = 0; i < n; ++i) {
-      same = same && p[i].x == p[0].x && p[i].y == p[0].y;
-      inside = inside && p[i].x >= x0 && p[i].x <= x1 && p[i].y >= y0 && p[i].y <= y1;
-    }
+    const Bounds b = bounds(p, n);
+    const bool same = b.x0 == b.x1 && b.y0 == b.y1;
+    const bool inside = b.x0 >= x0 && b.x1 <= x1 && b.y0 >= y0 && b.y1 <= y1;
     if (same) {
       // A segment of no length still marks its point.
       if (n >= 2 || closed) dots_.push_back(p[0]);
@@ -287,6 +301,7 @@ void Context::emitstroke() {
     if (closed) cairo_close_path(cr_);
   });
   applycolor(stroke_);
+  bycairo();
   cairo_stroke(cr_);
   touched(0, 0, w_, h_);
   if (!dots_.empty()) {
@@ -295,10 +310,28 @@ void Context::emitstroke() {
   }
 }
 
+void Context::direct() {
+  if (!cairodrew_) return;
+  cairo_surface_flush(surf_);
+  cairodrew_ = false;
+}
+
+void Context::bycairo() {
+  if (written_) cairo_surface_mark_dirty(surf_);
+  written_ = false;
+  cairodrew_ = true;
+}
+
+cairo_surface_t* Context::surface() {
+  if (written_) cairo_surface_mark_dirty(surf_);
+  written_ = false;
+  return surf_;
+}
+
 // A thin stroke drawn into the page's pixels, handed over as it would be to
 // cairo; false, with the page untouched, when it needs cairo.
 bool Context::coverstroke() {
-  if (!cairo_image_surface_get_data(surf_)) return false;
+  if (!data_) return false;
   if (!cover_) cover_ = std::make_unique<Coverage>(w_, h_, antialias_);
   cover_->begin(width_);
   eachrun([this](const Pt* p, size_t n, bool closed) { cover_->polyline(p, n, closed); });
@@ -311,12 +344,10 @@ bool Context::coverstroke() {
 // Paints what the rasteriser was given in the colour; false, with the page
 // untouched, when it needs cairo.
 bool Context::coverdraw(const double* colour) {
-  cairo_surface_flush(surf_);
+  direct();
   int box[4];
-  if (!cover_->draw(cairo_image_surface_get_data(surf_), cairo_image_surface_get_stride(surf_), rgb8(colour),
-                    box))
-    return false;
-  cairo_surface_mark_dirty(surf_);
+  if (!cover_->draw(data_, stride_, rgb8(colour), box)) return false;
+  written_ = true;
   touched(box[0], box[1], box[2], box[3]);
   return true;
 }
@@ -331,10 +362,8 @@ void Context::eachpolygon(Poly&& poly) {
     const size_t end = k + 1 < subs_.size() ? subs_[k + 1].first : pts_.size();
     if (end - first < 3) continue;
     const Pt* p = &pts_[first];
-    bool inside = true;
-    for (size_t i = 0; i < end - first; ++i)
-      inside = inside && p[i].x >= x0 && p[i].x <= x1 && p[i].y >= y0 && p[i].y <= y1;
-    if (inside) {
+    const Bounds b = bounds(p, end - first);
+    if (b.x0 >= x0 && b.x1 <= x1 && b.y0 >= y0 && b.y1 <= y1) {
       poly(p, end - first);
       continue;
     }
@@ -393,7 +422,7 @@ bool Context::emitfill() {
 // A fill drawn into the page's pixels; false, with the page untouched, when
 // it needs cairo.
 bool Context::coverfill() {
-  if (!cairo_image_surface_get_data(surf_)) return false;
+  if (!data_) return false;
   if (!cover_) cover_ = std::make_unique<Coverage>(w_, h_, antialias_);
   cover_->beginfill();
   eachpolygon([this](const Pt* p, size_t n) { cover_->polygon(p, n); });
@@ -409,6 +438,7 @@ void Context::fillstroke() {
   if (!coverfill() && emitfill()) {
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     applycolor(fill_);
+    bycairo();
     cairo_fill(cr_);
     touched(0, 0, w_, h_);
   }
@@ -590,16 +620,17 @@ void Context::showtext(double x, double y, std::string_view latin1) {
   const double cy = h_ - y;
   if (x < -margin || x > w_ + margin || cy < -margin || cy > h_ + margin) return;
   Face* f = face();
-  if (f && cairo_image_surface_get_data(surf_)) {
-    cairo_surface_flush(surf_);
+  if (f && data_) {
+    direct();
     painttext(*f, x, cy, latin1);
-    cairo_surface_mark_dirty(surf_);
+    written_ = true;
     return;
   }
   latin1_to_utf8(latin1, utf8_);
   cairo_set_font_size(cr_, size_);
   applycolor(fill_);
   cairo_move_to(cr_, x, cy);
+  bycairo();
   cairo_show_text(cr_, utf8_.c_str());
   cairo_new_path(cr_);
   touched(0, 0, w_, h_);
@@ -645,8 +676,8 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
   if (placed.empty()) return;
   touched(x0, y0, x1, y1);
   const std::uint32_t rgb = rgb8(fill_);
-  unsigned char* data = cairo_image_surface_get_data(surf_);
-  const int stride = cairo_image_surface_get_stride(surf_);
+  unsigned char* data = data_;
+  const int stride = stride_;
   // Composites an image of coverage whose top-left pixel is at (left, top).
   auto composite = [&](const unsigned char* img, int w, int h, int left, int top) {
     const int c0 = std::max(0, -left), c1 = std::min(w, w_ - left);
@@ -688,14 +719,13 @@ void Context::clear() {
   dump(*this);
   if (cover_) cover_->newpage();
   // Only what was drawn on since the page was last white.
-  if (unsigned char* data = cairo_image_surface_get_data(surf_)) {
-    cairo_surface_flush(surf_);
-    const int stride = cairo_image_surface_get_stride(surf_);
+  if (data_) {
+    direct();
     for (int y = dirty_[1]; y < dirty_[3]; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
       std::fill(row + dirty_[0], row + dirty_[2], 0xFFFFFFFFu);
     }
-    cairo_surface_mark_dirty(surf_);
+    written_ = true;
   }
   dirty_[0] = dirty_[1] = dirty_[2] = dirty_[3] = 0;
   newpath();
@@ -706,7 +736,7 @@ void Context::synchronize() {
 }
 
 void Context::flush() {
-  cairo_surface_flush(surf_);
+  direct();
   win_.changed();
   win_.show(true);
 }

@@ -78,7 +78,8 @@ class Context {
 
   int width() const { return w_; }
   int height() const { return h_; }
-  cairo_surface_t* surface() const { return surf_; }
+  // The page, up to date for cairo.
+  cairo_surface_t* surface();
 
  private:
   struct Sub {
@@ -102,11 +103,19 @@ class Context {
   const Glyph& glyph(Face& f, unsigned char c);
   void painttext(Face& f, double x, double y, std::string_view latin1);
   void touched(int x0, int y0, int x1, int y1);
+  // The page's pixels are written here between cairo's drawing: cairo's is
+  // flushed before they are written, cairo is told of them before it draws
+  // on the page or reads it, each once for a run of the other's.
+  void direct();
+  void bycairo();
 
   Window& win_;
   int w_, h_;
   cairo_surface_t* surf_ = nullptr;
   cairo_t* cr_ = nullptr;
+  unsigned char* data_ = nullptr;  // the page's pixels, null when cairo has none to give
+  int stride_ = 0;
+  bool cairodrew_ = false, written_ = false;
   double stroke_[3] = {0, 0, 0}, fill_[3] = {0, 0, 0};
   double size_ = 12;
   double width_ = 1;

@@ -205,16 +205,16 @@ void Coverage::polyline(const Pt* p, std::size_t n, bool closed) {
 void Coverage::add(const Pt* p, std::size_t n, double kind) {
   if (n == 0) return;
   const std::size_t head = stroke_.size();
-  stroke_.push_back({0, kind});
+  stroke_.resize(head + 1 + n);
+  Pt* out = &stroke_[head + 1];
+  std::size_t m = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const Pt q{grid(p[i].x), grid(p[i].y)};
-    const Pt& last = stroke_.back();
-    if (stroke_.size() == head + 1 || q.x != last.x || q.y != last.y) stroke_.push_back(q);
+    if (m == 0 || q.x != out[m - 1].x || q.y != out[m - 1].y) out[m++] = q;
   }
-  const Pt first = stroke_[head + 1];
-  if (kind != 0 && stroke_.size() > head + 2 && stroke_.back().x == first.x && stroke_.back().y == first.y)
-    stroke_.pop_back();
-  stroke_[head].x = static_cast<double>(stroke_.size() - head - 1);
+  if (kind != 0 && m > 1 && out[m - 1].x == out[0].x && out[m - 1].y == out[0].y) --m;
+  stroke_.resize(head + 1 + m);
+  stroke_[head] = {static_cast<double>(m), kind};
 }
 
 void Coverage::square(Pt c, double side) {
