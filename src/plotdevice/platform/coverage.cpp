@@ -84,9 +84,19 @@ class Coverage::Quad {
   int run(std::int32_t* row, std::uint32_t* px, int x, int end, int limit, std::int32_t& sum) const {
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(one), half = _mm_set1_epi32(128);
+    const __m128i solid = _mm_set1_epi32(static_cast<int>(0xFF000000u | rgb_));
     __m128i carry = _mm_set1_epi32(sum);
     for (; x < end && x + 4 <= limit; x += 4) {
       __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(c, zero)) == 0xFFFF) {
+        // Four pixels between edges: not covered, or wholly.
+        const std::uint32_t a = alpha256(_mm_cvtsi128_si32(carry));
+        if (a == 256)
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), solid);
+        else if (a > 0)
+          blend(px + x, _mm_set1_epi16(static_cast<short>(a)));
+        continue;
+      }
       _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), zero);
       c = _mm_add_epi32(c, _mm_slli_si128(c, 4));
       c = _mm_add_epi32(c, _mm_slli_si128(c, 8));
@@ -760,8 +770,11 @@ void Coverage::areaedge(double x0, double y0, double x1, double y1) {
   }
   double x = x0 + dxdy * (y + 1 - y0);
   cross(y, x0, x, (y + 1 - y0) * dir);
-  for (++y; y + 1 < y1 && y <= last; ++y) {
-    const double xnext = x0 + dxdy * (y + 1 - y0);
+  // Whole rows, those ending above y1.
+  const int whole = std::min(last, static_cast<int>(y1) - (static_cast<int>(y1) == y1 ? 2 : 1));
+  double below = y + 2 - y0;  // from y0 to the next row's bottom
+  for (++y; y <= whole; ++y, ++below) {
+    const double xnext = x0 + dxdy * below;
     cross(y, x, xnext, dir);
     x = xnext;
   }
