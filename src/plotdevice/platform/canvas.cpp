@@ -457,7 +457,10 @@ struct Context::Glyph {
   double advance = 0;
   double ink[4] = {0, 0, 0, 0};         // the box of its ink from the origin, on cairo's grid
   int left = 0, top = 0, w = 0, h = 0;  // the image's box from the origin, rounded
-  std::vector<unsigned char> image;     // coverage, 0 to 255, row by row
+  // Coverage, 0 to 255, row by row, each row made up to whole fours with
+  // none, to be composited four pixels at a time.
+  int pitch = 0;
+  std::vector<unsigned char> image;
 };
 
 struct Context::Face {
@@ -489,6 +492,22 @@ inline void glyphover(std::uint32_t* px, std::uint32_t rgb, std::uint32_t m) {
   const std::uint32_t rb = addsat(mul255(rgb, m), mul255(d, n));
   const std::uint32_t ag = addsat(mul255(rgb >> 8, m), mul255(d >> 8, n));
   *px = 0xFF000000u | rb | (ag & 0xFF) << 8;
+}
+
+// Adds the n coverages g to m, each at most 255; n is whole fours.
+void addsat8(unsigned char* m, const unsigned char* g, int n) {
+  for (int c = 0; c < n; c += 4) {
+#ifdef __SSE2__
+    std::uint32_t a, b;
+    std::memcpy(&a, m + c, 4);
+    std::memcpy(&b, g + c, 4);
+    a = static_cast<std::uint32_t>(_mm_cvtsi128_si32(
+        _mm_adds_epu8(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b)))));
+    std::memcpy(m + c, &a, 4);
+#else
+    for (int k = c; k < c + 4; ++k) m[k] = static_cast<unsigned char>(std::min(255, m[k] + g[k]));
+#endif
+  }
 }
 
 // A row of n pixels through their coverages m, as glyphover composites
@@ -589,9 +608,10 @@ const Context::Glyph& Context::glyph(Face& f, unsigned char c) {
     g.top += r0;
     g.w = c1 - c0 + 1;
     g.h = r1 - r0 + 1;
-    g.image.resize(static_cast<std::size_t>(g.w) * g.h);
+    g.pitch = (g.w + 3) / 4 * 4;
+    g.image.assign(static_cast<std::size_t>(g.pitch) * g.h, 0);
     for (int r = 0; r < g.h; ++r)
-      std::copy_n(data + (r0 + r) * stride + c0, g.w, &g.image[static_cast<std::size_t>(r) * g.w]);
+      std::copy_n(data + (r0 + r) * stride + c0, g.w, &g.image[static_cast<std::size_t>(r) * g.pitch]);
   }
   cairo_surface_destroy(s);
   return g;
@@ -679,29 +699,31 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
   unsigned char* data = data_;
   const int stride = stride_;
   // Composites an image of coverage whose top-left pixel is at (left, top).
-  auto composite = [&](const unsigned char* img, int w, int h, int left, int top) {
-    const int c0 = std::max(0, -left), c1 = std::min(w, w_ - left);
+  // The image's rows are pitch wide, the columns past w holding nothing.
+  auto composite = [&](const unsigned char* img, int pitch, int h, int left, int top) {
+    const int c0 = std::max(0, -left), c1 = std::min(pitch, w_ - left);
     for (int r = std::max(0, -top); r < std::min(h, h_ - top); ++r) {
       auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top + r) * stride);
-      const unsigned char* m = img + static_cast<std::size_t>(r) * w;
+      const unsigned char* m = img + static_cast<std::size_t>(r) * pitch;
       if (c1 > c0) glyphrow(row + left + c0, rgb, m + c0, c1 - c0);
     }
   };
   if (!overlap) {
-    for (const Placed& p : placed) composite(p.g->image.data(), p.g->w, p.g->h, p.x, p.y);
+    for (const Placed& p : placed) composite(p.g->image.data(), p.g->pitch, p.g->h, p.x, p.y);
     return;
   }
   // Glyphs that touch: their images added (to at most full coverage) first.
-  const int w = x1 - x0, h = y1 - y0;
-  textmask_.assign(static_cast<std::size_t>(w) * h, 0);
+  const int w = x1 - x0, h = y1 - y0, pitch = (w + 3) / 4 * 4;
+  // A glyph's last four columns may reach past the last row: its columns
+  // past its ink add nothing.
+  textmask_.assign(static_cast<std::size_t>(pitch) * h + 4, 0);
   for (const Placed& p : placed)
-    for (int r = 0; r < p.g->h; ++r)
-      for (int c = 0; c < p.g->w; ++c) {
-        unsigned char& m = textmask_[static_cast<std::size_t>(p.y - y0 + r) * w + (p.x - x0 + c)];
-        m = static_cast<unsigned char>(
-            std::min(255, m + p.g->image[static_cast<std::size_t>(r) * p.g->w + c]));
-      }
-  composite(textmask_.data(), w, h, x0, y0);
+    for (int r = 0; r < p.g->h; ++r) {
+      unsigned char* m = &textmask_[static_cast<std::size_t>(p.y - y0 + r) * pitch + (p.x - x0)];
+      const unsigned char* g = &p.g->image[static_cast<std::size_t>(r) * p.g->pitch];
+      addsat8(m, g, p.g->pitch);
+    }
+  composite(textmask_.data(), pitch, h, x0, y0);
 }
 
 void Context::touched(int x0, int y0, int x1, int y1) {

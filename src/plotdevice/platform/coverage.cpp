@@ -83,7 +83,7 @@ class Coverage::Quad {
   // back to what leaves a pixel as it is. sum is carried on.
   int run(std::int32_t* row, std::uint32_t* px, int x, int end, int limit, std::int32_t& sum) const {
 #ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(one), half = _mm_set1_epi32(128);
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), half = _mm_set1_epi32(128);
     const __m128i solid = _mm_set1_epi32(static_cast<int>(0xFF000000u | rgb_));
     __m128i carry = _mm_set1_epi32(sum);
     for (; x < end && x + 4 <= limit; x += 4) {
@@ -102,12 +102,11 @@ class Coverage::Quad {
       c = _mm_add_epi32(c, _mm_slli_si128(c, 8));
       c = _mm_add_epi32(c, carry);
       carry = _mm_shuffle_epi32(c, 0xFF);
+      // |sum| in 256ths, at most 256: rounded, then saturated to 16 bits
+      // and cut at 256.
       const __m128i sign = _mm_srai_epi32(c, 31);
-      __m128i a = _mm_sub_epi32(_mm_xor_si128(c, sign), sign);
-      const __m128i beyond = _mm_cmpgt_epi32(a, full);
-      a = _mm_or_si128(_mm_and_si128(beyond, full), _mm_andnot_si128(beyond, a));
-      a = _mm_srli_epi32(_mm_add_epi32(a, half), 8);
-      const __m128i a16 = _mm_packs_epi32(a, a);
+      const __m128i a = _mm_srli_epi32(_mm_add_epi32(_mm_sub_epi32(_mm_xor_si128(c, sign), sign), half), 8);
+      const __m128i a16 = _mm_min_epi16(_mm_packs_epi32(a, a), full);
       blend(px + x, _mm_unpacklo_epi16(a16, a16));
     }
     sum = _mm_cvtsi128_si32(carry);
