@@ -170,6 +170,8 @@ Context::Context(Window& w, int width, int height, bool antialias)
   cairo_surface_flush(surf_);
   data_ = cairo_image_surface_get_data(surf_);
   stride_ = cairo_image_surface_get_stride(surf_);
+  tiles_ = (w_ + tile - 1) / tile;
+  drawn_.assign(static_cast<std::size_t>(tiles_) * ((h_ + tile - 1) / tile), 0);
 }
 
 Context::~Context() {
@@ -729,27 +731,38 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
 void Context::touched(int x0, int y0, int x1, int y1) {
   x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w_), y1 = std::min(y1, h_);
   if (x0 >= x1 || y0 >= y1) return;
-  if (dirty_[0] >= dirty_[2]) {
-    dirty_[0] = x0, dirty_[1] = y0, dirty_[2] = x1, dirty_[3] = y1;
-    return;
-  }
-  dirty_[0] = std::min(dirty_[0], x0), dirty_[1] = std::min(dirty_[1], y0);
-  dirty_[2] = std::max(dirty_[2], x1), dirty_[3] = std::max(dirty_[3], y1);
+  for (int j = y0 / tile; j <= (y1 - 1) / tile; ++j)
+    std::fill_n(&drawn_[static_cast<std::size_t>(j) * tiles_ + x0 / tile], (x1 - 1) / tile - x0 / tile + 1,
+                1);
 }
 
 void Context::clear() {
   dump(*this);
   if (cover_) cover_->newpage();
-  // Only what was drawn on since the page was last white.
+  // Only the tiles drawn on since the page was last white, a run of them
+  // at a time.
   if (data_) {
     direct();
-    for (int y = dirty_[1]; y < dirty_[3]; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
-      std::fill(row + dirty_[0], row + dirty_[2], 0xFFFFFFFFu);
+    const int rows = static_cast<int>(drawn_.size()) / tiles_;
+    for (int j = 0; j < rows; ++j) {
+      unsigned char* band = &drawn_[static_cast<std::size_t>(j) * tiles_];
+      for (int i = 0; i < tiles_;) {
+        if (!band[i]) {
+          ++i;
+          continue;
+        }
+        int end = i;
+        while (end < tiles_ && band[end]) band[end++] = 0;
+        const int x0 = i * tile, x1 = std::min(end * tile, w_);
+        for (int y = j * tile; y < std::min((j + 1) * tile, h_); ++y) {
+          auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
+          std::fill(row + x0, row + x1, 0xFFFFFFFFu);
+        }
+        i = end;
+      }
     }
     written_ = true;
   }
-  dirty_[0] = dirty_[1] = dirty_[2] = dirty_[3] = 0;
   newpath();
 }
 

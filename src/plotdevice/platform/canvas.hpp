@@ -121,7 +121,11 @@ class Context {
   double width_ = 1;
   bool antialias_;
   std::unique_ptr<Coverage> cover_;  // made at the first thin stroke
-  int dirty_[4] = {0, 0, 0, 0};      // the box drawn on since the page was white
+  // The tiles of the page drawn on since it was white, a byte a tile of
+  // tile by tile pixels, row by row.
+  static constexpr int tile = 32;
+  std::vector<unsigned char> drawn_;
+  int tiles_ = 0;  // tiles a row
   std::vector<Pt> pts_, clip_, work_, run_, dots_;
   std::vector<Sub> subs_;
   bool broken_ = true;  // no current point: the next line starts a subpath

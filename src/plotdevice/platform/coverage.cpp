@@ -723,7 +723,8 @@ void Coverage::areaedge(double x0, double y0, double x1, double y1) {
   bottom_ = std::max(bottom_, last);
   // Along a row the edge rises by 1 / |dxdy| a pixel: a triangle between it
   // and a cell's side of width t holds t^2 / 2 of that (signed, in units).
-  const double rise = dir / std::abs(dxdy), half = 0.5 * rise;
+  // Divided apart from dxdy, not waiting for it.
+  const double rise = dir * (y1 - y0) / std::abs(x1 - x0), half = 0.5 * rise;
   // The part of the edge in row y from x to xnext, of height d.
   auto cross = [&](int y, double x, double xnext, double d) {
     std::int32_t* cell = &acc_[static_cast<std::size_t>(y) * cells_];
