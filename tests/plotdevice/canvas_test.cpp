@@ -498,6 +498,28 @@ TEST_F(CanvasTest, TextsAreCairosPixels) {
   }
 }
 
+// The page remembers where it was drawn on in tiles, rows of them longer
+// than one word of bits on a page this wide; every tile drawn on is
+// whitened, the last ones cut at the page's sides.
+TEST_F(CanvasTest, ClearingWhitensEveryPartOfAWidePage) {
+  win = std::make_unique<canvas::Window>(canvas::Rect{0, 0, 75, 3001}, "wide");
+  c = win->begincontext(true);
+  const double xs[] = {0.4, 31.5, 2047.7, 2048.5, 2100.2, 2999.6};
+  for (int n = 0; n < 2; ++n) {
+    for (double x : xs) {
+      c->moveto(x, 0);
+      c->lineto(x + 1.3, 75);
+      c->stroke();
+    }
+    c->fontsize(12);
+    c->showtext(2960, 30, "East");
+    auto p = page();
+    for (double x : xs) EXPECT_GT(p.inked(static_cast<int>(x) - 2, 0, static_cast<int>(x) + 3, 74), 20) << x;
+    c->clear();
+    EXPECT_EQ(page().inked(0, 0, 3000, 74), 0) << n;
+  }
+}
+
 TEST_F(CanvasTest, ClearingWhitensWhateverDrewOnThePage) {
   c = win->begincontext(true);
   for (int n = 0; n < 2; ++n) {

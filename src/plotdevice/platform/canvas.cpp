@@ -170,8 +170,8 @@ Context::Context(Window& w, int width, int height, bool antialias)
   cairo_surface_flush(surf_);
   data_ = cairo_image_surface_get_data(surf_);
   stride_ = cairo_image_surface_get_stride(surf_);
-  tiles_ = (w_ + tile - 1) / tile;
-  drawn_.assign(static_cast<std::size_t>(tiles_) * ((h_ + tile - 1) / tile), 0);
+  words_ = ((w_ + tile - 1) / tile + 63) / 64;
+  drawn_.assign(static_cast<std::size_t>(words_) * ((h_ + tile - 1) / tile), 0);
 }
 
 Context::~Context() {
@@ -731,9 +731,14 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
 void Context::touched(int x0, int y0, int x1, int y1) {
   x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w_), y1 = std::min(y1, h_);
   if (x0 >= x1 || y0 >= y1) return;
-  for (int j = y0 / tile; j <= (y1 - 1) / tile; ++j)
-    std::fill_n(&drawn_[static_cast<std::size_t>(j) * tiles_ + x0 / tile], (x1 - 1) / tile - x0 / tile + 1,
-                1);
+  const int i0 = x0 / tile, i1 = (x1 - 1) / tile;
+  for (int j = y0 / tile; j <= (y1 - 1) / tile; ++j) {
+    std::uint64_t* row = &drawn_[static_cast<std::size_t>(j) * words_];
+    for (int wd = i0 / 64; wd <= i1 / 64; ++wd) {
+      const int lo = std::max(i0 - 64 * wd, 0), hi = std::min(i1 - 64 * wd, 63);
+      row[wd] |= (~std::uint64_t{0} >> (63 - hi)) & (~std::uint64_t{0} << lo);
+    }
+  }
 }
 
 void Context::clear() {
@@ -743,16 +748,18 @@ void Context::clear() {
   // at a time.
   if (data_) {
     direct();
-    const int rows = static_cast<int>(drawn_.size()) / tiles_;
+    const int rows = static_cast<int>(drawn_.size()) / words_;
     for (int j = 0; j < rows; ++j) {
-      unsigned char* band = &drawn_[static_cast<std::size_t>(j) * tiles_];
-      for (int i = 0; i < tiles_;) {
-        if (!band[i]) {
-          ++i;
+      std::uint64_t* band = &drawn_[static_cast<std::size_t>(j) * words_];
+      auto marked = [&](int i) { return (band[i / 64] >> (i % 64) & 1) != 0; };
+      const int tiles = words_ * 64;
+      for (int i = 0; i < tiles;) {
+        if (!marked(i)) {
+          i = band[i / 64] >> (i % 64) ? i + 1 : (i / 64 + 1) * 64;
           continue;
         }
         int end = i;
-        while (end < tiles_ && band[end]) band[end++] = 0;
+        while (end < tiles && marked(end)) ++end;
         const int x0 = i * tile, x1 = std::min(end * tile, w_);
         for (int y = j * tile; y < std::min((j + 1) * tile, h_); ++y) {
           auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
@@ -760,6 +767,7 @@ void Context::clear() {
         }
         i = end;
       }
+      std::fill_n(band, words_, 0);
     }
     written_ = true;
   }

@@ -12,6 +12,7 @@
 // With TOLVEK_PAGE_DUMP=prefix in the environment the page is written to
 // prefix-NNN.png before every clearing and before the window is disposed of.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -121,11 +122,11 @@ class Context {
   double width_ = 1;
   bool antialias_;
   std::unique_ptr<Coverage> cover_;  // made at the first thin stroke
-  // The tiles of the page drawn on since it was white, a byte a tile of
-  // tile by tile pixels, row by row.
+  // The tiles of tile by tile pixels drawn on since the page was white, a
+  // bit a tile, `words_` 64-bit words a row of tiles.
   static constexpr int tile = 32;
-  std::vector<unsigned char> drawn_;
-  int tiles_ = 0;  // tiles a row
+  std::vector<std::uint64_t> drawn_;
+  int words_ = 0;
   std::vector<Pt> pts_, clip_, work_, run_, dots_;
   std::vector<Sub> subs_;
   bool broken_ = true;  // no current point: the next line starts a subpath
