@@ -372,10 +372,18 @@ bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
   seg_.resize(nseg);
   for (std::size_t i = 0; i < nseg; ++i) {
     const Pt a = p[i], b = p[(i + 1) % m];
-    // cairo's own length, for its corners on its grid.
-    const double len = antialias_ ? std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y))
-                                  : std::hypot(b.x - a.x, b.y - a.y);
-    const Pt d{(b.x - a.x) / len, (b.y - a.y) / len};
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    Pt d;
+    double len;
+    if (antialias_) {
+      len = std::sqrt(dx * dx + dy * dy);
+      const double inv = 1 / len;
+      d = {dx * inv, dy * inv};
+    } else {
+      // cairo's own length and directions, for its corners on its grid.
+      len = std::hypot(dx, dy);
+      d = {dx / len, dy / len};
+    }
     seg_[i] = {d, {-d.y * half, d.x * half}, len};
   }
   joint_.resize(m);
@@ -391,8 +399,9 @@ bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
     j.mitre = 2 <= miterlimit * miterlimit * (1 + c);
     // Where the offset lines of both sides meet: the mitre on the outer
     // side, the inner corner on the other.
-    j.corner = {(a.off.x + b.off.x) / (1 + c), (a.off.y + b.off.y) / (1 + c)};
-    j.reach = 1 + c > 0 ? half * std::abs(turn) / (1 + c) : HUGE_VAL;
+    const double inv = 1 / (1 + c);
+    j.corner = {(a.off.x + b.off.x) * inv, (a.off.y + b.off.y) * inv};
+    j.reach = 1 + c > 0 ? half * std::abs(turn) * inv : HUGE_VAL;
     j.outerleft = turn < 0;
   }
   if (!antialias_) return pieces(p, m, closed);
