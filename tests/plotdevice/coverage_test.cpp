@@ -37,6 +37,12 @@ class Page {
     c_.newpage();
     std::fill(px_.begin(), px_.end(), 0xFFFFFFFFu);
   }
+  // A new page whose pixels are all of different colours.
+  void patterned() {
+    c_.newpage();
+    for (std::size_t i = 0; i < px_.size(); ++i)
+      px_[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8 & 0xFFFFFF);
+  }
 
   std::uint32_t at(int x, int y) const { return px_[static_cast<std::size_t>(y) * w_ + x] & 0xFFFFFF; }
   // Coverage of a pixel painted black over white.
@@ -226,6 +232,31 @@ TEST(CoverageTest, AStrokeRepeatedOnLaterPagesPaintsTheSamePixels) {
     for (std::size_t i = 0; i < first.size(); ++i)
       EXPECT_EQ((first[i] & 0xFFFFFF) == 0xFFFFFF, (page.pixels()[i] & 0xFFFFFF) == 0xFFFFFF) << i;
   }
+}
+
+// Pixels are painted four at a time where a row has room, one at a time
+// where it ends, and when a stroke is kept: the same colours each way. A
+// stroke and a fill are drawn over pixels of every colour on three pages,
+// first scanned, then scanned and kept, then painted from what was kept; on
+// a page whose width is no multiple of four, some cut by its right side.
+TEST(CoverageTest, PixelsPaintedFourAtATimeAreThoseOneAtATime) {
+  Page page(67, 48, true);
+  std::vector<Pt> circle, arrow;
+  for (int i = 0; i <= 60; ++i) circle.push_back({50 + 20 * std::cos(0.1 * i), 24 + 20 * std::sin(0.1 * i)});
+  for (Pt v : std::vector<Pt>{{0, -2}, {24, -2}, {24, -6}, {36, 0}, {24, 6}, {24, 2}, {0, 2}})
+    arrow.push_back({40.3 + 0.8 * v.x - 0.6 * v.y, 10.7 + 0.6 * v.x + 0.8 * v.y});
+  std::vector<std::uint32_t> first;
+  for (int n = 0; n < 3; ++n) {
+    page.patterned();
+    ASSERT_TRUE(page.fill(arrow, 0xC0C0C0));
+    ASSERT_TRUE(page.stroke(circle, 1.5, false, 0x3366CC));
+    if (n == 0) {
+      first = page.pixels();
+    } else {
+      EXPECT_EQ(page.pixels(), first) << "page " << n;
+    }
+  }
+  EXPECT_EQ(page.replayed(), 2u);
 }
 
 // A page of stereonets: twenty frames of a circle and 40 ticks, page after
