@@ -731,13 +731,12 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
 void Context::touched(int x0, int y0, int x1, int y1) {
   x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w_), y1 = std::min(y1, h_);
   if (x0 >= x1 || y0 >= y1) return;
-  const int i0 = x0 / tile, i1 = (x1 - 1) / tile;
-  for (int j = y0 / tile; j <= (y1 - 1) / tile; ++j) {
-    std::uint64_t* row = &drawn_[static_cast<std::size_t>(j) * words_];
-    for (int wd = i0 / 64; wd <= i1 / 64; ++wd) {
-      const int lo = std::max(i0 - 64 * wd, 0), hi = std::min(i1 - 64 * wd, 63);
-      row[wd] |= (~std::uint64_t{0} >> (63 - hi)) & (~std::uint64_t{0} << lo);
-    }
+  const unsigned i0 = static_cast<unsigned>(x0) / tile, i1 = static_cast<unsigned>(x1 - 1) / tile;
+  const unsigned j0 = static_cast<unsigned>(y0) / tile, j1 = static_cast<unsigned>(y1 - 1) / tile;
+  for (unsigned wd = i0 / 64; wd <= i1 / 64; ++wd) {
+    const unsigned lo = wd == i0 / 64 ? i0 % 64 : 0, hi = wd == i1 / 64 ? i1 % 64 : 63;
+    const std::uint64_t mask = (~std::uint64_t{0} >> (63 - hi)) & (~std::uint64_t{0} << lo);
+    for (unsigned j = j0; j <= j1; ++j) drawn_[static_cast<std::size_t>(j) * words_ + wd] |= mask;
   }
 }
 
