@@ -44,9 +44,8 @@ int buildpath(canvas::Context& c, std::span<const float> x, std::span<const floa
   n = std::min({n, static_cast<int>(x.size()), static_cast<int>(y.size())});
   if (n < 1) return 0;
   c.newpath();
-  c.moveto(x[0], y[0]);
+  c.polyline(x.data(), y.data(), static_cast<std::size_t>(n));
   if (n == 1) c.lineto(x[0], y[0]);
-  for (int i = 1; i < n; ++i) c.lineto(x[i], y[i]);
   return n;
 }
 

@@ -239,6 +239,12 @@ void Context::lineto(double x, double y) {
   pts_.push_back({x, h_ - y});
 }
 
+void Context::polyline(const float* x, const float* y, std::size_t n) {
+  if (n == 0) return;
+  moveto(x[0], y[0]);
+  for (std::size_t i = 1; i < n; ++i) lineto(x[i], y[i]);
+}
+
 void Context::closepath() {
   if (!subs_.empty() && !broken_) subs_.back().closed = true;
   broken_ = true;

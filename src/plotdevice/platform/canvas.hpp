@@ -57,6 +57,8 @@ class Context {
   void newpath();
   void moveto(double x, double y);
   void lineto(double x, double y);
+  // moveto the first of n points, lineto the others.
+  void polyline(const float* x, const float* y, std::size_t n);
   void closepath();
   // Strokes (and clears) the path; a subpath all of whose points coincide
   // paints its point.
