@@ -4,10 +4,11 @@
 // names a server, kept off screen on a virtual 1440 by 900 screen otherwise
 // (with a console line, once, when DISPLAY names a server that cannot be
 // reached).
-// The only code that knows cairo or X11. Strokes up to 2 DE wide, convex
-// fills (any fill without antialiasing) and texts in sizes up to 200 DE are
-// drawn into the page's pixels by the page's own rasteriser (coverage.hpp)
-// and glyph images cairo renders once per size; the rest goes to cairo.
+// The only code that knows cairo or X11. Strokes up to 2 DE wide, fills
+// that do not meet themselves (any fill without antialiasing) and texts in
+// sizes up to 200 DE are drawn into the page's pixels by the page's own
+// rasteriser (coverage.hpp) and glyph images cairo renders once per size;
+// the rest goes to cairo.
 //
 // With TOLVEK_PAGE_DUMP=prefix in the environment the page is written to
 // prefix-NNN.png before every clearing and before the window is disposed of.

@@ -5,7 +5,8 @@
 // composited in one colour. Antialiased, each pixel takes the exact area of
 // it that the outline covers; the pieces of a polyline tile its outline, so a
 // joint is covered once, never twice; a polyline that comes back within a
-// width of itself is left to cairo, which covers the overlap once too.
+// width of itself is left to cairo, which covers the overlap once too, and
+// so is a polygon that meets itself.
 // Without antialiasing the pixels are cairo's: its outline on its 1/256
 // grid, its rule at pixel centres.
 //
@@ -45,8 +46,9 @@ class Coverage {
   // painting nothing, when it needs what only cairo does: a joint too sharp
   // for a mitre whose inner corner reaches past a segment, a polyline of
   // fewer than two distinct points; antialiased, a polyline coming back
-  // within a width of itself, a polygon that is not convex. The box it may have painted (left, top, right,
-  // bottom, pixels) is put in `box`.
+  // within a width of itself, a polygon meeting itself, pieces that may
+  // share a pixel. The box it may have painted (left, top, right, bottom,
+  // pixels) is put in `box`.
   bool draw(unsigned char* data, int stride, std::uint32_t rgb, int* box);
 
   // The page was cleared.
