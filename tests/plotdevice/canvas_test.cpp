@@ -240,24 +240,12 @@ TEST_F(CanvasTest, SixtyThousandSymbolsDraw) {
 
 // ---------------------------------------------------------------- cairo's own pixels
 
-// The page drawn by cairo itself, as the context sets it up: a white page
-// of the context's size, butt caps, mitred joints, DejaVu Sans unhinted.
+// The page drawn by cairo itself, set up as the context sets up its own.
 class CairoPage {
  public:
   CairoPage(int w, int h, bool antialias) : h_(h), s_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)) {
     cr_ = cairo_create(s_);
-    cairo_set_source_rgb(cr_, 1, 1, 1);
-    cairo_paint(cr_);
-    cairo_set_antialias(cr_, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_font_options_t* fo = cairo_font_options_create();
-    cairo_font_options_set_antialias(fo, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr_, fo);
-    cairo_font_options_destroy(fo);
+    canvas::pagesetup(cr_, antialias);
   }
   ~CairoPage() {
     cairo_destroy(cr_);

@@ -148,24 +148,28 @@ Rect screenbounds() {
 
 // ---------------------------------------------------------------- Context
 
-Context::Context(Window& w, int width, int height, bool antialias)
-    : win_(w), w_(std::clamp(width, 1, maxside)), h_(std::clamp(height, 1, maxside)), antialias_(antialias) {
-  surf_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w_, h_);
-  cr_ = cairo_create(surf_);
-  cairo_set_source_rgb(cr_, 1, 1, 1);
-  cairo_paint(cr_);
-  cairo_set_antialias(cr_, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
-  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-  cairo_set_line_width(cr_, 1);
-  cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+void pagesetup(cairo_t* cr, bool antialias) {
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_width(cr, 1);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_font_options_t* fo = cairo_font_options_create();
   cairo_font_options_set_antialias(fo, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
   // Unhinted metrics: a text's advance grows in proportion to its size.
   cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr_, fo);
+  cairo_set_font_options(cr, fo);
   cairo_font_options_destroy(fo);
+}
+
+Context::Context(Window& w, int width, int height, bool antialias)
+    : win_(w), w_(std::clamp(width, 1, maxside)), h_(std::clamp(height, 1, maxside)), antialias_(antialias) {
+  surf_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w_, h_);
+  cr_ = cairo_create(surf_);
+  pagesetup(cr_, antialias);
   cairo_set_font_size(cr_, size_);
   cairo_surface_flush(surf_);
   data_ = cairo_image_surface_get_data(surf_);

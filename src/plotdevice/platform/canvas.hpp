@@ -39,6 +39,11 @@ Rect screenbounds();
 
 class Window;
 
+// A new page's cairo settings: white, butt caps, mitred joints, line width 1,
+// DejaVu Sans unhinted, antialiasing as asked. Tests draw reference pages
+// with cairo through it.
+void pagesetup(cairo_t* cr, bool antialias);
+
 // The drawing context of one window's page. Keeps its own stroke and fill
 // colours, line width and font size; every coordinate is in DE.
 class Context {
