@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "console/conversion/fixedwidth.hpp"
 #include "console/conversion/numtext.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/headtail/frames.hpp"
@@ -55,13 +56,6 @@ struct savedattributes {
   }
 };
 
-std::string number(int v) {
-  std::string t(12, ' ');
-  int n = 0;
-  intg2char(t, n, 12, v);
-  return t.substr(0, static_cast<std::size_t>(n));
-}
-
 void setalign(int just) {
   stextalign(just, 1);
 }
@@ -87,10 +81,10 @@ void run(const fpsarrays& data, int ndata, int isub, bool radians) {
     setalign(-2);
     cmplotruninfo0(10.5f, 28.0f);
     setalign(-1);
-    const std::string page = textfit("Page " + number(p) + "/" + number(npages), captionlen);
+    const std::string page = textfit("Page " + fw::i(p, 0) + "/" + fw::i(npages, 0), captionlen);
     sayline("PLOTTING", page);
     cmplotcharinfo0(page, 1, 2.0f, 28.0f);
-    const std::string range = textfit("Data " + number(a) + " -> " + number(b), captionlen);
+    const std::string range = textfit("Data " + fw::i(a, 0) + " -> " + fw::i(b, 0), captionlen);
     sayline(range);
     cmplotcharinfo0(range, 2, 2.0f, 28.0f);
     setalign(-6);
