@@ -9,6 +9,7 @@
 #include "catalogue/records.hpp"
 #include "catalogue/seistest.hpp"
 #include "console/conversion/fixedwidth.hpp"
+#include "console/conversion/numtext.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/dialog/yesno.hpp"
 #include "console/headtail/frames.hpp"
@@ -60,9 +61,7 @@ struct extent {
 
 // Table cells: right-aligned in 10 columns between bars.
 std::string cell(std::string_view text) {
-  std::string s(text.size() < 10 ? 10 - text.size() : 0, ' ');
-  s += text.substr(0, 10);
-  return s;
+  return textright(text, 10);
 }
 std::string cell(float v) {
   return fw::f(v, 10, 3);

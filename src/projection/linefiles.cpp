@@ -56,16 +56,9 @@ std::string i6(std::int64_t v) {
   return fw::i(v, 6);
 }
 
-// A table cell of 7 columns: a longer name shows its first 7 characters, a
-// shorter one is right-justified.
-std::string cell(std::string_view name) {
-  if (name.size() >= 7) return std::string(name.substr(0, 7));
-  return std::string(7 - name.size(), ' ') + std::string(name);
-}
-
 std::string columnline(const layout& l) {
   std::string s = "|";
-  for (std::string_view c : l.columns) s += cell(c) + "|";
+  for (std::string_view c : l.columns) s += textright(c, 7) + "|";
   return s;
 }
 

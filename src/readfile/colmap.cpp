@@ -22,16 +22,8 @@ namespace {
 constexpr std::string_view kName = "scol2var   ", kVersion = " 3.2", kDate = "15-01-2008";
 constexpr std::size_t kTitleLen = 50;
 
-// A name in a 10-column table cell: its first 10 characters, a shorter name
-// right-justified.
-std::string cell(std::string_view name) {
-  constexpr std::size_t w = 10;
-  if (name.size() >= w) return std::string(name.substr(0, w));
-  return std::string(w - name.size(), ' ').append(name);
-}
-
 std::string group(int n, std::string_view name) {
-  return "|" + fw::i(n, 2) + "|" + cell(name);
+  return "|" + fw::i(n, 2) + "|" + textright(name, 10);
 }
 
 // One call of the column map: the caller's arguments and the work values.

@@ -90,6 +90,11 @@ std::string textfit(std::string_view text, std::size_t n) {
   return t;
 }
 
+std::string textright(std::string_view text, std::size_t n) {
+  if (text.size() >= n) return std::string(text.substr(0, n));
+  return std::string(n - text.size(), ' ').append(text);
+}
+
 void integlen(int& n, int value) {
   long long a = value;
   n = a < 0 ? 2 : 1;

@@ -20,6 +20,9 @@ inline bool blankline(std::string_view line) {
 }
 // The text cut or blank-filled to n characters.
 std::string textfit(std::string_view text, std::size_t n);
+// A table cell of n characters: the text's first n, or the text
+// right-justified with blanks.
+std::string textright(std::string_view text, std::size_t n);
 // Characters of the decimal form of the value.
 void integlen(int& n, int value);
 // The integer left-aligned in minimal width; nchar = characters used. When it

@@ -22,16 +22,6 @@ namespace {
 
 constexpr routineid me{"writesish  ", " 1.0", "01-06-2010"};
 
-// A word right-justified in w columns, or its first w characters.
-void rjust(std::string& out, std::string_view word, std::size_t w) {
-  if (word.size() >= w) {
-    out.append(word.substr(0, w));
-  } else {
-    out.append(w - word.size(), ' ');
-    out.append(word);
-  }
-}
-
 // ---- SH table ----
 
 constexpr std::array<std::string_view, 7> tablenames{"azshmax",  "azim.S1", "plung.S1", "azim.S2",
@@ -64,7 +54,7 @@ std::string makeheader() {
   std::string h;
   for (const auto& f : headfields) {
     h += ' ';
-    rjust(h, f.word, f.width);
+    h += textright(f.word, f.width);
   }
   return h;
 }
@@ -130,7 +120,7 @@ void writepbsv(std::span<const float> azsh, std::span<const std::int32_t> isv, s
   line += "isv";
   for (auto name : tablenames) {
     line += sep;
-    rjust(line, name, 8);
+    line += textright(name, 8);
   }
   units::write(iunit, line);
   if (console) units::write(iunit, dashes);

@@ -27,6 +27,10 @@ TEST_F(NumText, TextlenAndIntegLen) {
   EXPECT_EQ(textfit("abc", 5), "abc  ");
   EXPECT_EQ(textfit("abcdef", 4), "abcd");
   EXPECT_EQ(textfit("ab", 0), "");
+  EXPECT_EQ(textright("abc", 5), "  abc");
+  EXPECT_EQ(textright("abcdef", 4), "abcd");
+  EXPECT_EQ(textright("abcd", 4), "abcd");
+  EXPECT_EQ(textright("ab", 0), "");
 
   const std::pair<int, int> lens[] = {{0, 1},      {99, 2}, {-100, 4},        {1000, 4},
                                       {123456, 6}, {-1, 2}, {2147483647, 10}, {-2147483647 - 1, 11}};
