@@ -110,7 +110,7 @@ void letterwarning(float latdeg, float latmin, char hemis, float longdeg, float 
     sayline("should be E or blank");
     sayline("=> LONGITUDE NEEDS TO BE CORRECTED");
   }
-  sayline(std::string("=> Assuming = ").append(assumed));
+  sayline("=> Assuming =", assumed);
   warningtail00();
 }
 
