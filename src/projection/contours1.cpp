@@ -313,26 +313,6 @@ lonwindow window(float longmin, float longmax) {
   return win;
 }
 
-// Points per degree beyond the buffer's reach are refused and asked again,
-// the value kept before offered as the default.
-void askptsperdeg() {
-  const float kept = contourset.ptsperdeg;
-  for (;;) {
-    float v = kept;
-    int ierr = 0;
-    inrealdef(v, "Nb of points for 1 deg (polygons)", kept, ierr);
-    if (v <= maxptsperdeg) {
-      contourset.ptsperdeg = v;
-      return;
-    }
-    me.errhead();
-    sayline("Nb of points for 1 deg =", f93(v));
-    sayline("==> A SIDE HOLDS AT MOST 1000 POINTS");
-    sayline("==> CHOOSE AT MOST 1000 POINTS FOR 1 DEG");
-    errortail00();
-  }
-}
-
 }  // namespace
 
 lonwindow lonorigin(float longmin, float longmax) {
@@ -397,7 +377,8 @@ void contours1(float longmin, float longmax, float latmin, float latmax, int int
       inlogicdef(contourset.lclip, "clip to grid bounds", contourset.lclip, ierr);
       if (contourset.lclip) win = window(longmin, longmax);
     } else if (choice == 11) {
-      askptsperdeg();
+      // Any density: each side's running point cuts it to its buffer, with a warning.
+      inrealdef(contourset.ptsperdeg, "Nb of points for 1 deg (polygons)", contourset.ptsperdeg, ierr);
     } else if (choice == 99) {
       return;
     }

@@ -15,10 +15,6 @@ struct contourset_t {
 inline contourset_t contourset;
 inline const bool contourset_reset = blocks::enrol([] { contourset = contourset_t{}; });
 
-// Points per degree beyond which every side of a degree or more would be cut
-// to the buffer of 1000 points.
-inline constexpr float maxptsperdeg = 1000.0f;
-
 // The box is in degrees, longitudes first. Modes 4 and 5 set the defaults
 // (10 points per degree, clipping on) with a notice and return; any other
 // mode runs the menu of the six file types until EXIT, each file drawn as

@@ -406,8 +406,6 @@ stop linefile::selection() {
       return headerror(lineno_, "==> END OF FILE");
   }
   if (n < 2) return headerror(lineno_, "==> FEWER THAN 2 VERTICES");
-  // Beyond that, sides of a degree or more would each be cut to the buffer.
-  if (!(ptsperdeg <= maxptsperdeg)) return headerror(lineno_, "==> MORE THAN 1000 POINTS PER DEGREE");
   contourset.ptsperdeg = ptsperdeg;
 
   std::int64_t m = closing == 1 ? std::int64_t{n} + 1 : n;

@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -199,6 +201,49 @@ TEST_F(Tolvek, FirstSessionOfTheReadme) {
       EXPECT_EQ(ink(ex + side * 0.75 * std::sin(sh + sishcheck::pi / 4),
                     ey + side * 0.75 * std::cos(sh + sishcheck::pi / 4)),
                 0);
+    }
+  }
+}
+
+// A selection polygon file at 2000 points per degree: the selection test
+// reads its vertices (two of the three Italian events lie inside), and the
+// line plotter draws it on the map, each great-circle side cut to 1000
+// points with the running point's warning yet running from vertex to
+// vertex.
+TEST_F(Tolvek, DensePolygonFileSelectsAndDrawsWithItsSidesCut) {
+  examples(workdir());
+  ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "dense").c_str(), 1);
+  const auto end = session("polygon_file_dense_sides");
+  ::unsetenv("TOLVEK_PAGE_DUMP");
+  EXPECT_EQ(end, std::nullopt);
+  EXPECT_EQ(fpsblk.nfps, 2);
+
+  // The grid box 12-14.5 E, 42-44 N on Mercator fitted from (2, 2) cm.
+  const PagePixels map((workdir() / "dense-001.png").string());
+  ASSERT_TRUE(map.ok());
+  const double d = sishcheck::pi / 180, pxcm = map.width() / 21.0;
+  auto merc = [](double lat) { return std::log(std::tan(sishcheck::pi / 4 + lat / 2)); };
+  const double s = std::min(17 / (2.5 * d), 26 / (merc(44 * d) - merc(42 * d)));
+  auto ink = [&](double lon, double lat) {
+    const int x = static_cast<int>((2 + s * (lon - 12 * d)) * pxcm);
+    const int y = static_cast<int>((2 + s * (merc(lat) - merc(42 * d))) * pxcm);
+    return map.inked(x - 2, y - 2, x + 2, y + 2);
+  };
+  // Points of each side along its great circle, clear of the grid lines
+  // and of the symbols, the last one near the far vertex.
+  const double lon[] = {12.6, 13.9, 13.9, 12.6, 12.6}, lat[] = {42.7, 42.7, 43.4, 43.4, 42.7};
+  auto unit = [&](int i) {
+    const double a = lon[i] * d, b = lat[i] * d;
+    return std::array<double, 3>{std::cos(b) * std::cos(a), std::cos(b) * std::sin(a), std::sin(b)};
+  };
+  for (int i = 0; i < 4; ++i) {
+    const auto v1 = unit(i), v2 = unit(i + 1);
+    const double theta = std::acos(v1[0] * v2[0] + v1[1] * v2[1] + v1[2] * v2[2]);
+    for (double f : {0.05, 0.2, 0.6, 0.95}) {
+      SCOPED_TRACE(std::to_string(i + 1) + " at " + std::to_string(f));
+      const double a = std::sin((1 - f) * theta) / std::sin(theta), b = std::sin(f * theta) / std::sin(theta);
+      const double x = a * v1[0] + b * v2[0], y = a * v1[1] + b * v2[1], z = a * v1[2] + b * v2[2];
+      EXPECT_GT(ink(std::atan2(y, x), std::atan2(z, std::hypot(x, y))), 0);
     }
   }
 }

@@ -81,7 +81,8 @@ class ContoursTest : public PlotTest {
 };
 
 // The menu: clipping off and on again, a points per degree beyond 1000
-// refused and asked again, a choice outside 1 to 99 refused, an unknown one;
+// taken as typed (each side keeps to its buffer when drawn), then another,
+// a choice outside 1 to 99 refused, an unknown one;
 // then a box of no width, warned of at once.
 TEST_F(ContoursTest, MenuTranscript) {
   EXPECT_EQ(golden(dir("contours1_menu"),

@@ -316,6 +316,12 @@ TEST_F(LineFilesTest, SelectionPolygonHeaderAndVertices) {
   expectcurve(split.curves[0], {{10, 20}, {30, 40}, {50, 60}});
   EXPECT_EQ(split.sidemodes, std::vector<int>{2});
   EXPECT_EQ(contourset.ptsperdeg, 12.0f);
+
+  // Any density is taken: the sides' running point keeps to its buffer.
+  Recorder dense;
+  read(6, false, "3 1 1 5000\n0 0\n1 1\n2 2\n", dense);
+  ASSERT_EQ(dense.curves.size(), 1u);
+  EXPECT_EQ(contourset.ptsperdeg, 5000.0f);
 }
 
 // At most 1000 points to plot: 999 vertices closed plot 1000 without a
@@ -388,7 +394,6 @@ TEST_F(LineFilesTest, ReadErrorsNameTheFileAndTheLine) {
       {6, false, "1 1 1 10\n0 0\n", 1, "==> FEWER THAN 2 VERTICES", 0},
       {6, false, "-4 1 1 10\n", 1, "==> FEWER THAN 2 VERTICES", 0},
       {6, false, "3 1 1 10\n0 0\n1 1\n", 3, "==> END OF FILE INSIDE A CURVE", 0},
-      {6, false, "3 1 1 5000\n0 0\n1 1\n2 2\n", 1, "==> MORE THAN 1000 POINTS PER DEGREE", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
