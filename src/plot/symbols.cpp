@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "console/conversion/fixedwidth.hpp"
@@ -121,7 +122,10 @@ void drawpair(float x0, float y0, float x1, float y1) {
 }  // namespace
 
 void ussymbol(std::span<const float> x, std::span<const float> y, int n) {
-  const int t = std::abs(plt2blk.symbtype);
+  // The most negative int has no positive twin: it is a filled circle, as is
+  // every type past the listed ones.
+  const int t = plt2blk.symbtype == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                                     : std::abs(plt2blk.symbtype);
   const bool filled = plt2blk.symbtype < 0;
   float size = 0;
   lengthcm2de(size, plt2blk.symbsize);

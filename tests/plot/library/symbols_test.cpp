@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "plot/attributes.hpp"
@@ -131,6 +132,25 @@ TEST_F(SymbolsTest, OpenAndFilled) {
   EXPECT_EQ(at(11, 7), 0xFFFFFFu);
   Box b = around(11, 7);
   EXPECT_NEAR(b.y1, r_, 2.5f);
+}
+
+// Every int is a type: the ends of the range are the circle of "other
+// values", filled for the most negative one, which has no positive twin.
+TEST_F(SymbolsTest, EndsOfTheIntRangeAreCircles) {
+  draw(std::numeric_limits<int>::min(), 3, 3);
+  draw(std::numeric_limits<int>::max(), 7, 3);
+  closeplot();
+  for (float x : {3.0f, 7.0f}) {
+    SCOPED_TRACE(x);
+    Box b = around(x, 3);
+    ASSERT_FALSE(b.empty());
+    EXPECT_NEAR(b.x0, -r_, 2.5f);
+    EXPECT_NEAR(b.x1, r_, 2.5f);
+    EXPECT_NEAR(b.y0, -r_, 2.5f);
+    EXPECT_NEAR(b.y1, r_, 2.5f);
+  }
+  EXPECT_EQ(at(3, 3), 0xCCCCCCu);
+  EXPECT_EQ(at(7, 3), 0xFFFFFFu);
 }
 
 // The outline is laid out in pixels: a subplot at 3 cm per unit draws the
