@@ -92,3 +92,11 @@ void scm2us() {
   plt1blk.cm0tous[s] = {-b[0], -b[1]};
   plt1blk.cmtous[s] = byrows(a);
 }
+
+bool invertible(const mat22f& m) {
+  const std::array<float, 4> b = bycolumns(m);
+  // The determinant as the inversion forms it.
+  const float det = b[0] * b[3] - b[1] * b[2];
+  if (det == 0.0f || !std::isfinite(det)) return false;
+  return std::all_of(b.begin(), b.end(), [det](float v) { return std::isfinite(v / det); });
+}

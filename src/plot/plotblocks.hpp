@@ -122,3 +122,6 @@ void lengthcm2us(float& lenus, float lencm);
 void sus2de();
 // Derives CM to US (the inverse of US to CM) of the current subplot.
 void scm2us();
+// Whether scm2us can invert a US to CM matrix in floats: a determinant
+// neither 0 nor beyond the floats, and every entry of the inverse finite.
+bool invertible(const mat22f& m);

@@ -1,10 +1,13 @@
+#include <array>
 #include <string>
 
 #include "console/conversion/fixedwidth.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/dialog/yesno.hpp"
 #include "console/headtail/frames.hpp"
+#include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
+#include "plot/plotblocks.hpp"
 #include "plot/subplot.hpp"
 
 namespace {
@@ -29,6 +32,21 @@ std::string f73(float v) {
 }
 std::string f93(float v) {
   return fw::f(v, 9, 3);
+}
+
+// A matrix with no inverse in floats would stop the plot when it is stored:
+// centimetres could not be turned back into user units.
+void noinverse(float xx, float xy, float yx, float yy) {
+  const auto g = [](float v) { return fw::g(v, 12, 4); };
+  warninghead("mus2cm1", " 6.5", "16-03-2009");
+  sayline("MATRIX WITH NO INVERSE IN 32-BIT REALS:");
+  sayline("CM COULD NOT BE TURNED BACK INTO USER UNITS");
+  sayline(" xx = " + g(xx) + "  xy = " + g(xy));
+  sayline(" yx = " + g(yx) + "  yy = " + g(yy));
+  sayline(" xx*yy - xy*yx = " + g(xx * yy - xy * yx));
+  sayline("===> NOT TAKEN: ALTER IT AGAIN, OR ANSWER NO");
+  sayline("     TO KEEP THE FORMER ONE");
+  warningtail00();
 }
 
 }  // namespace
@@ -58,13 +76,18 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     sayline("|ycm|   |" + f73(yx) + " " + f73(yy) + "|   |yu|   |" + f73(ycm0) + "|");
     sayline(equals);
   }
-  if (!alter()) return;
-  ask(xcm0, "xcm0");
-  ask(ycm0, "ycm0");
-  ask(xx, "xx");
-  ask(xy, "xy");
-  ask(yx, "yx");
-  ask(yy, "yy");
+  const std::array<float, 6> shown{xcm0, ycm0, xx, xy, yx, yy};
+  while (alter()) {
+    ask(xcm0, "xcm0");
+    ask(ycm0, "ycm0");
+    ask(xx, "xx");
+    ask(xy, "xy");
+    ask(yx, "yx");
+    ask(yy, "yy");
+    if (invertible({{{xx, xy}, {yx, yy}}})) return;
+    noinverse(xx, xy, yx, yy);
+  }
+  xcm0 = shown[0], ycm0 = shown[1], xx = shown[2], xy = shown[3], yx = shown[4], yy = shown[5];
 }
 
 void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,

@@ -79,6 +79,29 @@ TEST_F(Conversions, CentimetreToUserIsTheInverse) {
   EXPECT_FLOAT_EQ(y[1], -3.2f);
 }
 
+// A matrix has an inverse in floats when the inversion's determinant is
+// neither 0 nor infinite and no entry of the inverse overflows.
+TEST_F(Conversions, InvertibleInFloats) {
+  struct {
+    const char* what;
+    mat22f m;
+    bool invertible;
+  } cases[] = {
+      {"the map's default", {{{2.5f, 0}, {0, 2.5f}}}, true},
+      {"turned and scaled", {{{3, 4}, {-4, 3}}}, true},
+      {"a subnormal determinant, a finite inverse", {{{1e-20f, 0}, {0, 1e-20f}}}, true},
+      {"zero", {{{0, 0}, {0, 0}}}, false},
+      {"rank one", {{{1, 2}, {2, 4}}}, false},
+      {"a determinant that underflows to 0", {{{7e-24f, 0}, {0, 7e-24f}}}, false},
+      {"a determinant that overflows", {{{1e20f, 0}, {0, 1e20f}}}, false},
+      {"an inverse that overflows", {{{1, 0}, {0, 1e-39f}}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(invertible(c.m), c.invertible);
+  }
+}
+
 // A page length in user units comes from the kept transform, whatever the
 // derived conversion holds: the length of the first column of its inverse.
 TEST_F(Conversions, PageLengthsInUserUnitsFromTheKeptTransform) {

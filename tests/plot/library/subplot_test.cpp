@@ -160,6 +160,24 @@ TEST_F(SubplotTest, AffineMenuAltered) {
   EXPECT_EQ(plt1blk.ustocm[5][0][1], 0.25f);
 }
 
+// A matrix with no inverse in floats is refused with the reason and the
+// question asked again: altered again it is taken, answered no the form
+// passed in stays (zeros; then scales of 1e-30, whose determinant is 0).
+TEST_F(SubplotTest, AffineMenuRefusesAMatrixWithNoInverse) {
+  float v[6] = {};
+  golden("plot/library/golden/affine_menu_no_inverse", [&] {
+    int isub = 5;
+    ssubplot(isub, 1);
+    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 4);
+    EXPECT_EQ(plt1blk.ustocm[5], (mat22f{{{2, 0}, {0, 2}}}));
+    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 2);
+  });
+  EXPECT_EQ(plt1blk.ustocm[5], (mat22f{{{2, 0}, {0, 2}}}));
+  EXPECT_EQ(plt1blk.us0tocm[5], (vec2f{10, 10}));
+  EXPECT_EQ(v[2], 2.0f);
+  EXPECT_EQ(v[5], 2.0f);
+}
+
 TEST_F(SubplotTest, LimitsMenuRefusesAnEqualScaleFlagOtherThanZeroOrOne) {
   float a[8] = {2, 2, 17, 26, 0, 10, 0, 10};
   int ixy = 2;
