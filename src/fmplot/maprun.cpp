@@ -14,6 +14,7 @@
 #include "fmplot/stress/sish.hpp"
 #include "math/anglelib/anglelib.hpp"
 #include "plot/attributes.hpp"
+#include "plot/plotblocks.hpp"
 #include "plot/subplot.hpp"
 #include "plot/symbols.hpp"
 #include "projection/contours1.hpp"
@@ -45,29 +46,41 @@ void captions(int ndata) {
 // The projected grid box fitted to 17 by 26 cm from (2, 2) cm, equal
 // scales. A box with a corner off the map, or with no width or height to
 // speak of (a Mollweide box from pole to pole has its corners on one
-// meridian, a few rounding errors apart), has no scale: the subplot keeps
-// the one it has, and the user is told why.
+// meridian, a few rounding errors apart), has no scale; nor has a box so
+// large (or so small) that its scale has no inverse in floats, which would
+// stop the plot. The subplot then keeps the scale it has, and the user is
+// told why.
 void scaletogrid() {
   box("SCALING GRID IN A4 Portrait");
   float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
   const bool finite = extrllgrid(xmin, ymin, xmax, ymax);
   const float w = xmax - xmin, h = ymax - ymin;
-  if (finite && w > 1e-4f * h && h > 1e-4f * w) {
-    float x0 = 2.0f, y0 = 2.0f, xlcm = 17.0f, ylcm = 26.0f;
+  const bool flat = !(w > 1e-4f * h && h > 1e-4f * w);
+  float x0 = 2.0f, y0 = 2.0f, xlcm = 17.0f, ylcm = 26.0f;
+  // The equal scale that sus2cm3 takes: the smaller one.
+  const float scale = std::min(xlcm / w, ylcm / h);
+  const bool invertiblescale = invertible({{{scale, 0.0f}, {0.0f, scale}}});
+  if (finite && !flat && invertiblescale) {
     int ixy = 1;
     sus2cm3(x0, y0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
     return;
   }
   warninghead(mapseisid.name, mapseisid.version, mapseisid.date);
+  // Too large a box has values beyond the fixed columns.
+  const bool fixed = !finite || flat;
+  auto value = [fixed](float v) { return fixed ? fw::f(v, 10, 4) : fw::g(v, 12, 4); };
   if (!finite) {
     sayline("A CORNER OF THE LAT-LONG GRID BOX HAS NO PLACE");
     sayline("ON THIS PROJECTION (A POLE ON MERCATOR?)");
-  } else {
+  } else if (flat) {
     sayline("THE CORNERS OF THE LAT-LONG GRID BOX PROJECT");
     sayline("ONTO A LINE OR A POINT:");
+  } else {
+    sayline("THE LAT-LONG GRID BOX PROJECTS TOO LARGE OR TOO");
+    sayline("SMALL FOR A SCALE IN 32-BIT REALS:");
   }
-  sayline("x from", fw::f(xmin, 10, 4) + " to" + fw::f(xmax, 10, 4));
-  sayline("y from", fw::f(ymin, 10, 4) + " to" + fw::f(ymax, 10, 4));
+  sayline("x from", value(xmin) + " to" + value(xmax));
+  sayline("y from", value(ymin) + " to" + value(ymax));
   sayline("==> MAP SCALE UNCHANGED: CHANGE THE GRID BOX (320)");
   sayline("    OR SCALE BY HAND (11) WITHOUT FITTING (15)");
   warningtail00();

@@ -320,21 +320,31 @@ TEST_F(MapTest, SymbolSizesFollowTheTransformInUse) {
 }
 
 // A grid box whose projected corners give no scale: the RUN says why and
-// keeps the subplot's transform, and draws on.
+// keeps the subplot's transform, and draws on. A finite box too large for
+// its scale to be inverted in floats is one of them: taken, it stopped the
+// program when the plot's conversion back from centimetres was derived.
 TEST_F(MapTest, GridBoxWithNoScaleIsReported) {
   struct {
     int iproj;
+    std::array<float, 4> box;  // latmin, latmax, longmin, longmax
+    float inc;
     const char* why;
   } cases[] = {
-      {15, "HAS NO PLACE"},  // Mercator to the poles: no finite corner
-      {24, "ONTO A LINE"},   // Mollweide pole to pole: the corners on one meridian
+      // Mercator to the poles: no finite corner.
+      {15, {-90, 90, -180, 180}, 1, "HAS NO PLACE"},
+      // Mollweide pole to pole: the corners on one meridian.
+      {24, {-90, 90, -180, 180}, 1, "ONTO A LINE"},
+      // Latitudes of 1e26 degrees: a scale of 7e-24 cm per unit, whose
+      // square is 0 in floats.
+      {14, {-1e26f, 1e26f, -80, 80}, 1e26f, "TOO LARGE OR TOO"},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.iproj);
+    SCOPED_TRACE(k.box[1]);
     fresh();
     c = {};
     c.add(italy[0]);
-    gridbox(-90, 90, -180, 180, 1);
+    gridbox(k.box[0], k.box[1], k.box[2], k.box[3], 1, k.inc);
     run([&] {
       int ip = k.iproj;
       sprojll2(ip, 1);

@@ -248,6 +248,39 @@ TEST_F(Tolvek, DensePolygonFileSelectsAndDrawsWithItsSidesCut) {
   }
 }
 
+// A grid box of latitudes beyond 1e26 degrees, typed in the grid menu or
+// taken from the selection tests (330), has a scale with no inverse in
+// floats: the map keeps its scale with the fitting's warning and the run
+// goes on to quit, where it used to stop on the inversion error.
+TEST_F(Tolvek, GridBoxTooLargeToScaleIsRefusedAndTheRunGoesOn) {
+  EXPECT_EQ(session("grid_box_too_large"), std::nullopt);
+  fresh();
+  const std::string lallemand = "300\n14\n99\n99\n99\n99\n99\n99\n99\n";
+  keyboard("\n1000\n100\n10\ny\n100\ny\n110\n-1e30\n1e30\n99\n99\n2001\n" + lallemand +
+           "330\n1000\n\n\n\n\n\n99\n99\n99\n9999\n\n");
+  EXPECT_EQ(run([] { tolvek(); }), std::nullopt);
+  const std::string out = output();
+  EXPECT_NE(out.find("PROJECTS TOO LARGE"), std::string::npos);
+  EXPECT_EQ(out.find("Cannot Invert"), std::string::npos);
+}
+
+// A matrix with no inverse typed in the scaling dialog of the stereonets
+// (3000), of the page of nets (3001) or of the map (2001) is refused with
+// the reason and asked again; answered no, the former one stays and the RUN
+// draws, where the RUN used to stop on the inversion error.
+TEST_F(Tolvek, SingularScaleInAScalingDialogIsRefusedAndAskedAgain) {
+  EXPECT_EQ(session("singular_scale_nets"), std::nullopt);
+  for (const char* command : {"3001", "2001"}) {
+    SCOPED_TRACE(command);
+    fresh();
+    keyboard("\n" + std::string(command) + "\n11\ny\n\n\n0\n\n\n0\n\nn\n1000\n\n\n99\n99\n99\n9999\n\n");
+    EXPECT_EQ(run([] { tolvek(); }), std::nullopt);
+    const std::string out = output();
+    EXPECT_NE(out.find("MATRIX WITH NO INVERSE"), std::string::npos);
+    EXPECT_EQ(out.find("Cannot Invert"), std::string::npos);
+  }
+}
+
 // The FPFIT example is written back as it stands.
 TEST_F(Tolvek, FpfitExampleIsWrittenBackUnchanged) {
   examples(workdir());
