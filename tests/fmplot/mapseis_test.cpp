@@ -412,6 +412,34 @@ TEST_F(MapTest, SiShFailureStopsTheRun) {
   }
 }
 
+// Epicentre symbol types at the ends of the int range, as the map's own
+// (310) and as the SH symbols' (315, then 30): circles, filled (grey) for
+// the most negative, open for the largest.
+TEST_F(MapTest, EpicentreTypesAtTheEndsOfTheIntRange) {
+  const std::string lowest = "-2147483648\n", highest = "2147483647\n";
+  struct {
+    std::string keys;
+    bool filled;
+  } cases[] = {
+      {"342\nn\n310\n" + lowest, true},
+      {"342\nn\n310\n" + highest, false},
+      {"341\nn\n315\n30\n" + lowest + "99\n", true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::PrintToString(k.keys));
+    fresh();
+    c = {};
+    c.add(italy[1]);
+    gridbox(41, 45, 11, 16);
+    EXPECT_EQ(map(nomenus + k.keys + runclosed + "99\n"), std::nullopt);
+    output();
+    closeplot();
+    const auto [ex, ey] = pagecm(c.xd[0], c.yd[0]);
+    EXPECT_EQ(pixel(px(ex), px(ey)), k.filled ? 0xCCCCCCu : 0xFFFFFFu);
+    EXPECT_GT(inkat(ex, ey, 0, 0, 0, px(0.3f)), 0) << "the outline";
+  }
+}
+
 // The plot library's symbol size and type, changed by a RUN, are put back
 // on leaving when the plot is open; after closing it (20) nothing is.
 TEST_F(MapTest, LeavingRestoresTheSymbolSizeAndType) {
