@@ -125,7 +125,7 @@ void ussymbol(std::span<const float> x, std::span<const float> y, int n) {
   // The most negative int has no positive twin: it is a filled circle, as is
   // every type past the listed ones.
   const int t = plt2blk.symbtype == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
-                                                                     : std::abs(plt2blk.symbtype);
+                                                                    : std::abs(plt2blk.symbtype);
   const bool filled = plt2blk.symbtype < 0;
   float size = 0;
   lengthcm2de(size, plt2blk.symbsize);
