@@ -413,4 +413,35 @@ TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
   fs::remove_all(kept);
 }
 
+// A page that cannot be written (a file-size limit stands for a full disk)
+// is lost output: status 3 however the run ended, the loss said, and no
+// torn file left under the page's name or beside it.
+TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
+  const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
+  for (const std::string& keys : {draw, draw + "99\n20\n\n9999\n"}) {
+    SCOPED_TRACE(keys);
+    fresh();
+    examples(workdir());
+    keyboard(keys);
+    ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const rlimit small{4096, old.rlim_max};
+    const auto oldsignal = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    int status = -1;
+    run([&] { status = tolvekrun(); });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldsignal);
+    ::unsetenv("TOLVEK_PAGE_DUMP");
+    EXPECT_EQ(status, 3);
+    const std::string out = output();
+    EXPECT_NE(out.find(" PAGE NOT WRITTEN TO " + (workdir() / "pg-001.png").string() +
+                       ": error while writing to output stream\n"),
+              std::string::npos);
+    for (const auto& f : fs::directory_iterator(workdir()))
+      EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
+  }
+}
+
 }  // namespace

@@ -325,6 +325,10 @@ bool lostdata() {
   return lost;
 }
 
+void marklost() {
+  lost = true;
+}
+
 void reset() {
   table().clear();
   lost = false;

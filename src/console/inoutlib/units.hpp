@@ -132,6 +132,9 @@ void closeall();
 // Whether a file other than the console lost written data (a failed write,
 // flush or close) since the start of the run: the run then ends with status 3.
 bool lostdata();
+// An output written outside the units (a page of the plot) was lost: the run
+// ends with status 3 as for a file.
+void marklost();
 // Forgets every unit without closing the standard streams: test reset.
 void reset();
 // Binds 5 and 6 to the process's standard input and output.
