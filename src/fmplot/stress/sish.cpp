@@ -97,11 +97,10 @@ std::string wholerecords(int isiout, long long lines) {
 // hole in the file, so it is closed with what reached it. The reader of the
 // file is told how many records of this RUN it holds whole.
 bool lost(int isiout, std::string_view what, long long lines) {
-  const std::string whole = wholerecords(isiout, lines);
   errorhead(me.name, me.version, me.date);
   sayline("WHILE WRITING " + std::string(what));
   sayline("IN FILE: " + std::string(filename(isiout)));
-  if (lines > 0) sayline("WHOLE RECORDS OF THIS RUN IN THE FILE: " + whole);
+  if (lines > 0) sayline("WHOLE RECORDS OF THIS RUN IN THE FILE: " + wholerecords(isiout, lines));
   sayline("==> THE Si-Sh FILE IS INCOMPLETE AND WILL BE CLOSED");
   errortail00();
   if (fiocom.iopou[static_cast<std::size_t>(isiout - 1)]) clofou(isiout);
