@@ -22,7 +22,9 @@ configure: setup
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone: the test programs are built by `make test`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tolvek
 	./$(BUILD)/tolvek
 
 test: build

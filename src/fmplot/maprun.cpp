@@ -118,7 +118,7 @@ bool stresses(const maparrays& d, int ndata, int isiout, bool lsiout, float thrr
                                  d.dipd1[i], d.rakd1[i], s}))
       return false;
   }
-  return !lsiout || flushsish(isiout);
+  return !lsiout || flushsish(isiout, ndata);
 }
 
 }  // namespace

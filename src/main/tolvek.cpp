@@ -140,7 +140,8 @@ void tolvek() {
   fpsbchbll(catalogue(), nfpsmax, fpsblk.nfps, pages_subplot, angles_in_degrees, 5);
 
   // A run that ends inside the loop (end of input at any prompt, a stop)
-  // still closes its output files, and says so when data were lost.
+  // still keeps the page drawn and closes its output files, and says so
+  // when data were lost.
   try {
     for (;;) {
       mainmenuhead(me.name, me.version, me.date);
@@ -198,7 +199,10 @@ void tolvek() {
       }
     }
   } catch (const RunEnd& e) {
-    if (e.status >= 0) closeoutputs();
+    if (e.status >= 0) {
+      plendrun();
+      closeoutputs();
+    }
     throw;
   }
   maintail(me.name, me.version, me.date);

@@ -31,6 +31,12 @@ void plend() {
   warningtail00();
 }
 
+void plendrun() {
+  if (!iocom.lplotfile) return;
+  intplrunend();
+  iocom.lplotfile = false;
+}
+
 void newpage() {
   submenuhead("newpage", " 5.0", "20-03-2009");
   sayline("IT IS SUGGESTED TO CLEAR THE PLOT");

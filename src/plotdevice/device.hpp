@@ -66,3 +66,6 @@ void stextfont(int& ifont, int inter);
 void intnewpage();
 // Waits for one answer line, then disposes of the window.
 void intplend();
+// The run ends with the window open: the page is kept (dumped) as intplend
+// keeps it and the window disposed of, with nothing asked or listed.
+void intplrunend();

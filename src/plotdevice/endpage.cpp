@@ -45,3 +45,13 @@ void intplend() {
   sayline("The plot window is closed");
   menutail();
 }
+
+void intplrunend() {
+  if (!view.winref) return;
+  if (view.cgctx) endpath();
+  view.winref->endcontext();
+  view.cgctx = nullptr;
+  delete view.winref;
+  view.winref = nullptr;
+  view.winport = nullptr;
+}

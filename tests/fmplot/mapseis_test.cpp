@@ -385,8 +385,10 @@ TEST_F(MapTest, SiShFailureStopsTheRun) {
   } cases[] = {
       {"not open", -1, false, "Si-Sh OUTPUT FILE IS NOT OPEN", 0},
       {"header refused", 0, false, "THE Si-Sh HEADER LINE", 0},
-      {"second record refused", 2, false, "THE Si-Sh RECORD OF DATA NB      2", 2},
-      {"flush refused", 10, true, "THE LAST Si-Sh RECORDS", 3},
+      {"second record refused", 2, false,
+       "THE Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: AT MOST 1\n", 2},
+      {"flush refused", 10, true,
+       "THE LAST Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: AT MOST 3\n", 3},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);

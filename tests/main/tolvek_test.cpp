@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -444,6 +445,80 @@ TEST_F(Tolvek, LostOutputEndsTheRunWithStatusThree) {
     const std::string out = output();
     EXPECT_EQ(out.find("WHILE WRITING") != std::string::npos, c.status == 3) << out;
     EXPECT_EQ(out.find("MAPPING CONTOURS"), std::string::npos);
+  }
+}
+
+// The page of nets drawn just before the keyboard ends is kept as closing
+// the plot keeps it: the same page, pixel for pixel, as the one dumped when
+// the plot is closed (20) and the run quit.
+TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
+  const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
+  struct {
+    const char* what;
+    std::string keys;
+    int status;
+  } cases[] = {
+      {"end of input", draw, 2},
+      {"plot closed, then quit", draw + "99\n20\n\n9999\n", 0},
+  };
+  const fs::path kept = fs::temp_directory_path() / ("tolvek-pages-" + std::to_string(::getpid()));
+  fs::create_directories(kept);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    examples(workdir());
+    keyboard(c.keys);
+    ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+    int status = -1;
+    run([&] { status = tolvekrun(); });
+    ::unsetenv("TOLVEK_PAGE_DUMP");
+    EXPECT_EQ(status, c.status);
+    EXPECT_FALSE(fs::exists(workdir() / "pg-002.png"));
+    ASSERT_TRUE(fs::exists(workdir() / "pg-001.png"));
+    fs::copy_file(workdir() / "pg-001.png", kept / (std::to_string(c.status) + ".png"));
+  }
+  const PagePixels atend((kept / "2.png").string()), closed((kept / "0.png").string());
+  ASSERT_TRUE(atend.ok());
+  ASSERT_TRUE(closed.ok());
+  ASSERT_EQ(atend.width(), closed.width());
+  ASSERT_EQ(atend.height(), closed.height());
+  int differ = 0;
+  for (int y = 0; y < atend.height(); ++y)
+    for (int x = 0; x < atend.width(); ++x) differ += !(atend.at(x, y) == closed.at(x, y));
+  EXPECT_EQ(differ, 0);
+  // The five nets of the catalogue down the left of the page.
+  EXPECT_GT(atend.inked(0, 0, atend.width() / 3, atend.height() * 9 / 10), 5000);
+  fs::remove_all(kept);
+}
+
+// A page that cannot be written (a file-size limit stands for a full disk)
+// is lost output: status 3 however the run ended, the loss said, and no
+// torn file left under the page's name or beside it.
+TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
+  const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
+  for (const std::string& keys : {draw, draw + "99\n20\n\n9999\n"}) {
+    SCOPED_TRACE(keys);
+    fresh();
+    examples(workdir());
+    keyboard(keys);
+    ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const rlimit small{4096, old.rlim_max};
+    const auto oldsignal = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    int status = -1;
+    run([&] { status = tolvekrun(); });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldsignal);
+    ::unsetenv("TOLVEK_PAGE_DUMP");
+    EXPECT_EQ(status, 3);
+    const std::string out = output();
+    EXPECT_NE(out.find(" PAGE NOT WRITTEN TO " + (workdir() / "pg-001.png").string() +
+                       ": error while writing to output stream\n"),
+              std::string::npos);
+    for (const auto& f : fs::directory_iterator(workdir()))
+      EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
   }
 }
 

@@ -211,7 +211,8 @@ TEST_F(CanvasTest, PagesAreDumpedBeforeClearingAndDisposal) {
   EXPECT_FALSE(std::filesystem::exists(prefix + "-003.png"));
 }
 
-// A dump into a folder that does not exist is said once, not passed over.
+// A dump into a folder that does not exist is said once, not passed over,
+// and counts as lost output.
 TEST_F(CanvasTest, APageThatCannotBeDumpedIsSaidOnce) {
   canvas::resetnotices();
   const std::string prefix = (workdir() / "no-such-folder" / "pg").string();
@@ -220,6 +221,8 @@ TEST_F(CanvasTest, APageThatCannotBeDumpedIsSaidOnce) {
   c->clear();
   const std::string out = output();
   EXPECT_EQ(out, " PAGE NOT WRITTEN TO " + prefix + "-001.png: error while writing to output stream\n");
+  // Lost output, for the run's exit status.
+  EXPECT_TRUE(units::lostdata());
 }
 
 TEST_F(CanvasTest, SixtyThousandSymbolsDraw) {

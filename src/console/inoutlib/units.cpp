@@ -17,6 +17,7 @@ struct Entry {
   std::shared_ptr<Channel> ch;
   std::string name;
   bool ok = true;
+  long long taken = 0;  // bytes the channel accepted since the unit was opened
 };
 
 std::map<int, Entry>& table() {
@@ -58,6 +59,8 @@ std::string_view cutline(std::string_view& rest) {
 FileChannel::FileChannel(std::FILE* f, bool owned) : f_(f), owned_(owned) {
   // Catalogue files run to megabytes: a large buffer keeps writes cheap.
   if (owned_ && f_) std::setvbuf(f_, nullptr, _IOFBF, 1 << 16);
+  struct stat st {};
+  if (owned_ && f_ && ::fstat(::fileno(f_), &st) == 0 && S_ISREG(st.st_mode)) size0_ = st.st_size;
 }
 
 FileChannel::~FileChannel() {
@@ -120,6 +123,12 @@ bool FileChannel::rewind() {
   pending_.clear();
   next_ = 0;
   return true;
+}
+
+std::optional<long long> FileChannel::reached() {
+  struct stat st {};
+  if (!f_ || size0_ < 0 || ::fstat(::fileno(f_), &st) != 0) return std::nullopt;
+  return st.st_size - size0_;
 }
 
 StringChannel::StringChannel(std::string_view input) {
@@ -251,14 +260,22 @@ std::optional<std::string> read(int unit) {
 bool writeraw(int unit, std::string_view text) {
   Entry* e = find(unit);
   if (!e) return false;
-  if (!e->ch->write(text)) failed(unit, *e);
+  if (e->ch->write(text))
+    e->taken += static_cast<long long>(text.size());
+  else
+    failed(unit, *e);
   return e->ok;
 }
 
 bool write(int unit, std::string_view line) {
   Entry* e = find(unit);
   if (!e) return false;
-  if (!e->ch->write(line) || !e->ch->write("\n")) failed(unit, *e);
+  const bool text = e->ch->write(line);
+  if (text) e->taken += static_cast<long long>(line.size());
+  if (text && e->ch->write("\n"))
+    ++e->taken;
+  else
+    failed(unit, *e);
   return e->ok;
 }
 
@@ -267,6 +284,14 @@ bool flush(int unit) {
   if (!e) return false;
   if (!e->ch->flush()) failed(unit, *e);
   return e->ok;
+}
+
+std::optional<long long> unwritten(int unit) {
+  Entry* e = find(unit);
+  if (!e) return std::nullopt;
+  const std::optional<long long> r = e->ch->reached();
+  if (!r) return std::nullopt;
+  return e->taken - *r;
 }
 
 bool rewind(int unit) {
@@ -298,6 +323,10 @@ void closeall() {
 
 bool lostdata() {
   return lost;
+}
+
+void marklost() {
+  lost = true;
 }
 
 void reset() {

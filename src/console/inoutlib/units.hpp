@@ -29,6 +29,10 @@ class Channel {
   virtual bool close() = 0;
   // Back to the first line; false when the channel cannot go back.
   virtual bool rewind() { return false; }
+  // How many of the bytes written since the channel was made are in the
+  // file now (not those still waiting in a buffer); nullopt when the
+  // channel cannot tell.
+  virtual std::optional<long long> reached() { return std::nullopt; }
 };
 
 // A C stream: files opened by name, or the process's standard streams.
@@ -41,11 +45,15 @@ class FileChannel : public Channel {
   bool flush() override;
   bool close() override;
   bool rewind() override;
+  // Told by the size of a regular file, which grows only by this channel's
+  // writes; nullopt on any other file.
+  std::optional<long long> reached() override;
 
  private:
   std::FILE* f_;
   bool owned_;
   bool failed_ = false;
+  long long size0_ = -1;  // the size of the regular file when made, -1 for any other
   char* buf_ = nullptr;
   size_t cap_ = 0;
   // The lines still to give of the last LF-ended piece, which held CRs.
@@ -62,6 +70,7 @@ class StringChannel : public Channel {
   bool write(std::string_view text) override;
   bool flush() override { return true; }
   bool close() override { return true; }
+  std::optional<long long> reached() override { return static_cast<long long>(out_.size()); }
   void add_input(std::string_view lines);
   std::string& output() { return out_; }
   // A run that writes more than this ends (status -1): a loop that never
@@ -112,12 +121,20 @@ bool rewind(int unit);
 bool close(int unit);
 // Whether every write to the unit since it was opened succeeded.
 bool ok(int unit);
+// How many of the bytes the unit took since it was opened (written or still
+// in its buffer) are not in the file: after a failed write, what the file
+// lacks at its end. Negative when part of the refused text reached it;
+// nullopt when the unit is not open or its channel cannot tell.
+std::optional<long long> unwritten(int unit);
 // Flushes and closes every unit, the standard ones included: the last act of
 // a run, so that no written record is lost.
 void closeall();
 // Whether a file other than the console lost written data (a failed write,
 // flush or close) since the start of the run: the run then ends with status 3.
 bool lostdata();
+// An output written outside the units (a page of the plot) was lost: the run
+// ends with status 3 as for a file.
+void marklost();
 // Forgets every unit without closing the standard streams: test reset.
 void reset();
 // Binds 5 and 6 to the process's standard input and output.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "catalogue/listing.hpp"
@@ -79,12 +80,27 @@ bool fileopen(int isiout) {
   return false;
 }
 
+// The records of this RUN that are whole in the file, when `lines` lines of
+// it (its header first) were taken by the unit before the refusal: the file
+// lacks what the unit took but could not write, from its end. Every line has
+// the same length. Unknown when the unit cannot tell what reached the file:
+// then at most those taken.
+std::string wholerecords(int isiout, long long lines) {
+  constexpr long long linelen = sishwidth + 1;
+  const std::optional<long long> lacking = units::unwritten(unitof(isiout));
+  if (!lacking) return "AT MOST " + fw::i(std::max(lines - 1, 0LL), 0);
+  const long long whole = std::clamp((lines * linelen - *lacking) / linelen, 0LL, lines + 1);
+  return fw::i(std::max(whole - 1, 0LL), 0);
+}
+
 // A line or a flush the file system refused: what follows would leave a
-// hole in the file, so it is closed with what reached it.
-bool lost(int isiout, std::string_view what) {
+// hole in the file, so it is closed with what reached it. The reader of the
+// file is told how many records of this RUN it holds whole.
+bool lost(int isiout, std::string_view what, long long lines) {
   errorhead(me.name, me.version, me.date);
   sayline("WHILE WRITING " + std::string(what));
   sayline("IN FILE: " + std::string(filename(isiout)));
+  if (lines > 0) sayline("WHOLE RECORDS OF THIS RUN IN THE FILE: " + wholerecords(isiout, lines));
   sayline("==> THE Si-Sh FILE IS INCOMPLETE AND WILL BE CLOSED");
   errortail00();
   if (fiocom.iopou[static_cast<std::size_t>(isiout - 1)]) clofou(isiout);
@@ -198,19 +214,19 @@ void formatsish(std::string& line, const sishrecord& r) {
 bool writesishhead(int isiout) {
   if (!fileopen(isiout)) return false;
   std::string line = sishheader();
-  return writeline(isiout, line) || lost(isiout, "THE Si-Sh HEADER LINE");
+  return writeline(isiout, line) || lost(isiout, "THE Si-Sh HEADER LINE", 0);
 }
 
 bool writesishrec(int isiout, int idata, const sishrecord& r) {
   if (!fileopen(isiout)) return false;
   thread_local std::string line;
   formatsish(line, r);
-  return writeline(isiout, line) || lost(isiout, "THE Si-Sh RECORD OF DATA NB " + fw::i(idata, 6));
+  return writeline(isiout, line) || lost(isiout, "THE Si-Sh RECORDS", idata);
 }
 
-bool flushsish(int isiout) {
+bool flushsish(int isiout, int nrec) {
   if (!fileopen(isiout)) return false;
   // Lines wait in the file's buffer: only the flush tells that they reached
   // the file.
-  return units::flush(unitof(isiout)) || lost(isiout, "THE LAST Si-Sh RECORDS");
+  return units::flush(unitof(isiout)) || lost(isiout, "THE LAST Si-Sh RECORDS", nrec + 1LL);
 }

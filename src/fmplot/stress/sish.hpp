@@ -65,11 +65,13 @@ void formatsish(std::string& line, const sishrecord& r);
 
 // Writing into output file isiout (1 or 2) of the program file table, which
 // the main program has opened: the header line at the start of each map
-// RUN, then the record of mechanism idata (for the messages), then a flush
-// at the end of the RUN. Each returns false when nothing may follow: the file
-// is not open (nothing is written), or a line or the flush was refused (the
-// file is closed, keeping what reached it). Both are reported in an error
-// frame; the RUN must then stop without claiming to have written the file.
+// RUN, then the record of mechanism idata (the RUN's idata-th record), then
+// a flush at the end of the RUN, which wrote nrec records. Each returns false
+// when nothing may follow: the file is not open (nothing is written), or a
+// line or the flush was refused (the file is closed, keeping what reached it,
+// and the message says how many records of the RUN it holds whole). Both are
+// reported in an error frame; the RUN must then stop without claiming to have
+// written the file.
 bool writesishhead(int isiout);
 bool writesishrec(int isiout, int idata, const sishrecord& r);
-bool flushsish(int isiout);
+bool flushsish(int isiout, int nrec);

@@ -974,8 +974,26 @@ std::string dump(Context& c) {
   std::snprintf(num, sizeof num, "-%03d.png", ++dumpcount);
   std::string name = std::string(prefix) + num;
   cairo_surface_flush(c.surface());
-  const cairo_status_t st = cairo_surface_write_to_png(c.surface(), name.c_str());
+  // Written under a name of its own in the same folder and renamed when
+  // whole: a page cut short (a full disk) never stands under the page's name.
+  const std::string part = name + ".part";
+  cairo_status_t st = CAIRO_STATUS_WRITE_ERROR;
+  if (std::FILE* f = std::fopen(part.c_str(), "wb")) {
+    st = cairo_surface_write_to_png_stream(
+        c.surface(),
+        [](void* file, const unsigned char* data, unsigned int n) {
+          return std::fwrite(data, 1, n, static_cast<std::FILE*>(file)) == n ? CAIRO_STATUS_SUCCESS
+                                                                             : CAIRO_STATUS_WRITE_ERROR;
+        },
+        f);
+    if (std::fclose(f) != 0 && st == CAIRO_STATUS_SUCCESS) st = CAIRO_STATUS_WRITE_ERROR;
+    if (st == CAIRO_STATUS_SUCCESS && std::rename(part.c_str(), name.c_str()) != 0)
+      st = CAIRO_STATUS_WRITE_ERROR;
+    if (st != CAIRO_STATUS_SUCCESS) std::remove(part.c_str());
+  }
   if (st != CAIRO_STATUS_SUCCESS) {
+    // A page lost is output lost: the run's exit status says so.
+    units::marklost();
     // Said once a run: a wrong folder would otherwise repeat it for every page.
     if (!toldnodump) {
       toldnodump = true;

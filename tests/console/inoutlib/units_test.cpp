@@ -108,6 +108,27 @@ TEST_F(UnitsTest, LossOnAFileStillOpenAtTheEndIsFoundByCloseAll) {
   EXPECT_TRUE(units::lostdata());
 }
 
+// What a unit took but the file did not get: the buffer's lines until they
+// are flushed, none after; on an appended file only this opening's bytes;
+// unknown on a device.
+TEST_F(UnitsTest, UnwrittenIsWhatTheFileLacks) {
+  write_file("old.txt", "twelve bytes");
+  ASSERT_TRUE(units::open(21, "old.txt", units::Mode::append));
+  EXPECT_EQ(units::unwritten(21), 0);
+  units::write(21, "four");
+  units::writeraw(21, "ab");
+  EXPECT_EQ(units::unwritten(21), 7);
+  units::flush(21);
+  EXPECT_EQ(units::unwritten(21), 0);
+  EXPECT_TRUE(units::close(21));
+  EXPECT_EQ(units::unwritten(21), std::nullopt);
+  EXPECT_EQ(units::unwritten(units::console), 0);
+  ASSERT_TRUE(units::open(22, "/dev/full", units::Mode::write));
+  units::write(22, "lost");
+  EXPECT_EQ(units::unwritten(22), std::nullopt);
+  units::close(22);
+}
+
 // Only a regular file is opened: a pipe (which would wait for its other end
 // for ever), a folder or a link to a device is refused at once, with the
 // reason that the file-opening report shows.

@@ -3,9 +3,13 @@
 // the slip and normal vectors of each plane.
 #include "fmplot/stress/sish.hpp"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -70,7 +74,7 @@ class SiSh : public ConsoleTest {
         if (plane == 2) nodalpladrdeg(s, d, r, m.strike, m.dip, m.rake);
         ASSERT_TRUE(writesishrec(2, static_cast<int>(i) + 1, record(m, s, d, r)));
       }
-      ASSERT_TRUE(flushsish(2));
+      ASSERT_TRUE(flushsish(2, static_cast<int>(cat.size())));
     });
   }
   static int count(const std::string& out, const std::string& text) {
@@ -235,7 +239,7 @@ TEST_F(SiSh, ThresholdMarksTheTableRowNotTheRecord) {
     run([&] {
       EXPECT_TRUE(writesishhead(2));
       EXPECT_TRUE(writesishrec(2, 1, r));
-      EXPECT_TRUE(flushsish(2));
+      EXPECT_TRUE(flushsish(2, 1));
     });
     ASSERT_TRUE(units::close(22));
     const auto file = lines(read_file(workdir() / "sish.txt"));
@@ -302,7 +306,7 @@ TEST_F(SiSh, FileNotOpenIsRefused) {
   run([&] {
     EXPECT_FALSE(writesishhead(2));
     EXPECT_FALSE(writesishrec(2, 1, r));
-    EXPECT_FALSE(flushsish(2));
+    EXPECT_FALSE(flushsish(2, 1));
   });
   const std::string out = output();
   EXPECT_EQ(count(out, " Si-Sh OUTPUT FILE IS NOT OPEN: OUTPUT FILE  2\n ==> NOTHING WRITTEN\n"), 3);
@@ -324,9 +328,17 @@ TEST_F(SiSh, WriteFailureIsReportedAndClosesTheFile) {
     const char* message;
     std::size_t lines;
   } cases[] = {
-      {"header", 0, false, " WHILE WRITING THE Si-Sh HEADER LINE\n", 0},
-      {"record 3", 3, false, " WHILE WRITING THE Si-Sh RECORD OF DATA NB      3\n", 3},
-      {"flush", 100, true, " WHILE WRITING THE LAST Si-Sh RECORDS\n", 11},
+      {"header", 0, false, " WHILE WRITING THE Si-Sh HEADER LINE\n IN FILE: sish.txt\n ==>", 0},
+      // A channel that cannot tell what reached the file: the records taken
+      // are all that can be said.
+      {"record 3", 3, false,
+       " WHILE WRITING THE Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: AT "
+       "MOST 2\n",
+       3},
+      {"flush", 100, true,
+       " WHILE WRITING THE LAST Si-Sh RECORDS\n IN FILE: sish.txt\n"
+       " WHOLE RECORDS OF THIS RUN IN THE FILE: AT MOST 10\n",
+       11},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -341,13 +353,12 @@ TEST_F(SiSh, WriteFailureIsReportedAndClosesTheFile) {
         const mech& m = catalogue[i];
         ok = writesishrec(2, static_cast<int>(i) + 1, record(m, m.strike, m.dip, m.rake));
       }
-      if (ok) ok = flushsish(2);
+      if (ok) ok = flushsish(2, static_cast<int>(catalogue.size()));
     });
     EXPECT_FALSE(ok);
     const std::string out = output();
     EXPECT_NE(out.find(c.message), std::string::npos) << out;
-    EXPECT_NE(out.find(" IN FILE: sish.txt\n ==> THE Si-Sh FILE IS INCOMPLETE AND WILL BE CLOSED\n"),
-              std::string::npos);
+    EXPECT_NE(out.find(" ==> THE Si-Sh FILE IS INCOMPLETE AND WILL BE CLOSED\n"), std::string::npos);
     EXPECT_FALSE(fiocom.iopou[1]);
     EXPECT_FALSE(units::isopen(22));
     EXPECT_EQ(count(ch->written, "\n"), c.lines);
@@ -357,6 +368,107 @@ TEST_F(SiSh, WriteFailureIsReportedAndClosesTheFile) {
     run([&] { EXPECT_FALSE(writesishrec(2, 1, record(catalogue[0], 0, 45, 90))); });
     EXPECT_NE(output().find("IS NOT OPEN"), std::string::npos);
   }
+}
+
+// A file system that fills up (a file-size limit stands for it): the file
+// holds what reached it, and the message tells its reader how many records
+// of the failing RUN it holds whole, whatever record was being written when
+// the refusal came back through the file's buffer.
+class SiShFull : public SiSh {
+ protected:
+  // One RUN of n records into the open file, under a size limit; whether
+  // every line and the flush were taken.
+  bool limitedrun(int n, rlim_t limit) {
+    rlimit old{};
+    EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const rlimit small{limit, old.rlim_max};
+    const auto oldsignal = ::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool ok = true;
+    run([&] {
+      ok = writesishhead(2);
+      for (int i = 0; ok && i < n; ++i) {
+        const mech& m = catalogue[static_cast<std::size_t>(i) % catalogue.size()];
+        ok = writesishrec(2, i + 1, record(m, m.strike, m.dip, m.rake));
+      }
+      if (ok) ok = flushsish(2, n);
+    });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldsignal);
+    return ok;
+  }
+  // The whole lines after the last header line of the file.
+  static long wholeafterheader(const std::string& file) {
+    const auto at = file.rfind(sishheader() + "\n");
+    if (at == std::string::npos) return -1;
+    const std::string rest = file.substr(at + sishheader().size() + 1);
+    return std::count(rest.begin(), rest.end(), '\n');
+  }
+};
+
+// The first 64 KiB buffer reaches the file, the second is refused while
+// record 1190 is written: 595 whole lines, a torn one.
+TEST_F(SiShFull, TheMessageCountsTheWholeRecordsInTheFile) {
+  opensish();
+  bool ok = true;
+  golden("fmplot/stress/golden/sish_full_disk", [&] { ok = limitedrun(2000, 65536); });
+  EXPECT_FALSE(ok);
+  const std::string file = read_file(workdir() / "sish.txt");
+  EXPECT_EQ(file.size(), 65536u);
+  EXPECT_EQ(wholeafterheader(file), 594);
+  EXPECT_NE(file.back(), '\n');
+}
+
+TEST_F(SiShFull, EdgesOfTheCount) {
+  const long long line = sishwidth + 1;
+  struct {
+    const char* what;
+    int before;  // records of an earlier RUN, written whole
+    int n;
+    long long limit;
+    const char* said;
+    int told;    // whole records of this RUN, as the message says
+    long whole;  // whole lines after the last whole header in the file
+  } cases[] = {
+      {"flush refused, the header and part of a record in", 0, 3, 200, "THE LAST Si-Sh RECORDS", 0, 0},
+      {"flush refused at a line end", 0, 3, 3 * line, "THE LAST Si-Sh RECORDS", 2, 2},
+      {"flush refused, the header torn", 0, 3, 50, "THE LAST Si-Sh RECORDS", 0, -1},
+      {"second RUN, its header torn", 10, 3, 11 * line + 50, "THE LAST Si-Sh RECORDS", 0, 10},
+      {"second RUN, three of its records in", 10, 5, 15 * line + 7, "THE LAST Si-Sh RECORDS", 3, 3},
+      {"second RUN refused in the middle", 10, 2000, 65536 + 11 * line, "THE Si-Sh RECORDS", 594, 594},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    opensish();
+    keyboard("\n\n");
+    if (c.before > 0) {
+      ASSERT_TRUE(limitedrun(c.before, RLIM_INFINITY));
+    }
+    EXPECT_FALSE(limitedrun(c.n, static_cast<rlim_t>(c.limit)));
+    const std::string out = output();
+    EXPECT_NE(out.find(" WHILE WRITING " + std::string(c.said) + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" WHOLE RECORDS OF THIS RUN IN THE FILE: " + std::to_string(c.told) + "\n"),
+              std::string::npos)
+        << out;
+    const std::string file = read_file(workdir() / "sish.txt");
+    EXPECT_EQ(static_cast<long long>(file.size()), c.limit);
+    EXPECT_EQ(wholeafterheader(file), c.whole);
+    EXPECT_FALSE(units::isopen(22));
+  }
+}
+
+// A device that cannot say what reached it: the records taken are the most
+// the file can hold.
+TEST_F(SiShFull, ADeviceThatCannotTellGivesTheMost) {
+  if (!units::open(22, "/dev/full", units::Mode::write)) GTEST_SKIP() << "no /dev/full";
+  fiocom.iopou[1] = true;
+  fiocom.oufnam[1] = textfit("/dev/full", 40);
+  keyboard("\n\n");
+  EXPECT_FALSE(limitedrun(4, RLIM_INFINITY));
+  EXPECT_NE(output().find(" WHILE WRITING THE LAST Si-Sh RECORDS\n IN FILE: /dev/full\n"
+                          " WHOLE RECORDS OF THIS RUN IN THE FILE: AT MOST 4\n"),
+            std::string::npos);
 }
 
 // The public Southern California catalogue, both planes of every
@@ -385,7 +497,7 @@ TEST_F(SiSh, RealCatalogueOnBothPlanes) {
         r.stress = stressofplane(r.strike, r.dip, r.rake, 0);
         ASSERT_TRUE(writesishrec(2, i + 1, r));
       }
-      ASSERT_TRUE(flushsish(2));
+      ASSERT_TRUE(flushsish(2, n));
     }
   });
   ASSERT_TRUE(units::close(22));
