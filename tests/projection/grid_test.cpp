@@ -17,6 +17,7 @@
 #include "plot/library/plotfixture.hpp"
 #include "plot/plotblocks.hpp"
 #include "plot/usbuffer.hpp"
+#include "projection/boxlong.hpp"
 #include "projfixture.hpp"
 
 namespace {
@@ -270,24 +271,28 @@ TEST_F(GridPageTest, MollweideWorld) {
   EXPECT_EQ(inked(west.first + 3, west.second + 3, west.first + 30, west.second + 12), 0);
 }
 
-// A box across the meridian opposite the map's centre: its parts stand at
-// the two ends of the map and no grid line joins them across it.
+// A box across the meridian opposite the map's centre is drawn whole, its
+// longitudes as they are: from 150 to 210 (150 W) it fills the paper box's
+// height, 180 in its middle, and no line runs on to the rest of the page.
 TEST_F(GridPageTest, BoxAcrossTheCut) {
   openplot();
   projection(15, 0, 0, 0);
   Degrees d{-30, 30, 150, 210, 10, 10, 12, 1, 2, 1, 0};
   const std::string out = draw(d, 2, 8, 17, 10);
   EXPECT_TRUE(has(out, " nb of meridians =    7\n"));
-  std::pair<int, int> centre, east, west;
+  std::pair<int, int> middle, east, west;
   run([&] {
-    centre = at(0, 0);
-    east = at(165, 0);
-    west = at(-165, 0);
+    const boxlongitudes box(rad(150), rad(210));
+    middle = at(180, 0);
+    west = at(165, 0);
+    east = at(-165, 0);
   });
   closeplot();
-  EXPECT_EQ(inked(centre.first - 100, centre.second - 100, centre.first + 100, centre.second + 100), 0);
-  EXPECT_GT(inked(east.first - 20, east.second - 20, east.first + 20, east.second + 20), 0);
-  EXPECT_GT(inked(west.first - 20, west.second - 20, west.first + 20, west.second + 20), 0);
+  const auto px = [](float cm) { return static_cast<int>(cm * plt1blk.cmtodelen); };
+  EXPECT_NEAR(middle.first - west.first, east.first - middle.first, 2);
+  EXPECT_GT(east.first, middle.first + px(2));
+  for (auto [x, y] : {middle, east, west}) EXPECT_GT(inked(x - 20, y - 20, x + 20, y + 20), 0) << x;
+  EXPECT_EQ(inked(east.first + px(4), 0, pagewidth() - 1, pageheight() - 1), 0);
 }
 
 // A span of 165 degrees at an increment of 10 gives 16 intervals: the 17
