@@ -239,8 +239,11 @@ void soblique(float& clong, float& clat, int inter) {
     sayline("central latitude  =", f83(clat));
   }
   if (showsdialog(inter)) obliquemenu(clong, clat);
-  const float lc = rad(clong), pc = rad(clat);
-  obliquecentre = {lc, pc};
+  obliquecentre = {rad(clong), rad(clat)};
+  // The rotation from the centre's angles brought within a turn (exactly,
+  // in degrees): from thousands of turns the sines and cosines of lc and
+  // lc + 90 degrees in floats lose the right angle between the rows.
+  const float lc = rad(std::remainder(clong, 360.0f)), pc = rad(std::remainder(clat, 360.0f));
   // Columns: south along the centre's meridian, east, the centre; the
   // transpose makes them the rows of the frame change.
   std::array<float, 9> m{};

@@ -1,5 +1,6 @@
 // Map sessions at the keyboard whose console is the point: a world map
-// centred off the prime meridian.
+// centred off the prime meridian, and an oblique centre given many turns
+// round the globe.
 #include <optional>
 #include <string>
 
@@ -34,6 +35,17 @@ TEST_F(MapSession, WorldMapCentredOffZero) {
   EXPECT_EQ(session("world_map_centred_off_zero", out), std::nullopt);
   EXPECT_EQ(out.find("ONTO A LINE"), std::string::npos);
   EXPECT_EQ(out.find("MAP SCALE UNCHANGED"), std::string::npos);
+}
+
+// The oblique gnomonic centred at longitude 1000000 (80 W, 2778 turns
+// east): its rotation is built from the centre brought within a turn, so
+// that the default grid and every point project without a frame about a
+// rotation that is not one.
+TEST_F(MapSession, ObliqueCentreManyTurnsRound) {
+  std::string out;
+  EXPECT_EQ(session("oblique_centre_far_round", out), std::nullopt);
+  EXPECT_EQ(out.find("not unitary"), std::string::npos);
+  EXPECT_NE(out.find("PLOTTING LAT LONG GRID"), std::string::npos);
 }
 
 }  // namespace

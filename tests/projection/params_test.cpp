@@ -114,6 +114,39 @@ TEST_F(ParamsTest, ObliqueFrameChange) {
   EXPECT_EQ(output(), "");
 }
 
+// A centre given many turns round the globe builds the rotation of the
+// same centre within a turn: rows of unit length at right angles, as from
+// (-80, 45) for a longitude of 1000000 (2778 turns east of it) and from
+// (10, 80) for a latitude of 440.
+TEST_F(ParamsTest, ObliqueCentreManyTurnsRound) {
+  const auto rows = [] {
+    const auto& ab = a2b.ab;
+    return std::array<std::array<float, 3>, 3>{
+        {{ab[0], ab[3], ab[6]}, {ab[1], ab[4], ab[7]}, {ab[2], ab[5], ab[8]}}};
+  };
+  struct {
+    float clong, clat, samelong, samelat;
+  } cases[] = {{1000000, 45, -80, 45}, {-1000000, 45, 80, 45}, {10, 440, 10, 80}, {3.6e7f, -30, 0, -30}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.clong) + ", " + std::to_string(k.clat));
+    oblique(k.samelong, k.samelat);
+    const auto want = rows();
+    oblique(k.clong, k.clat);
+    const auto got = rows();
+    for (int i = 0; i < 3; ++i) {
+      float dot = 0, len = 0;
+      for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(got[i][j], want[i][j], 1e-6f) << i << j;
+        len += got[i][j] * got[i][j];
+        dot += got[i][j] * got[(i + 1) % 3][j];
+      }
+      EXPECT_NEAR(len, 1, 1e-6f) << i;
+      EXPECT_NEAR(dot, 0, 1e-6f) << i;
+    }
+  }
+  EXPECT_EQ(output(), "");
+}
+
 // Values that leave the current projection without a map are refused with
 // an error frame and asked again, whatever the mode; the same values are
 // taken where the projection can use them.
