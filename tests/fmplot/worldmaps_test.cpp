@@ -11,6 +11,7 @@
 #include "console/inoutlib/filetable.hpp"
 #include "fmplot/mapseis.hpp"
 #include "plot/plotblocks.hpp"
+#include "projection/boxlong.hpp"
 #include "projection/grid.hpp"
 #include "projection/params.hpp"
 #include "projection/projfixture.hpp"
@@ -45,11 +46,16 @@ const char* const coast =
     " 170.00000 -30.00000\n"
     " 170.00000 -25.00000\n";
 
+// The point mapped, the two sides of the coast at 170 E and 170 W, and the
+// middle of its northern side, on 180.
+const std::array<float, 2> marks[] = {{181, -10}, {170, -27.5f}, {190, -27.5f}, {180, -25}};
+
 class WorldMapTest : public ShTest {
  protected:
   struct Page {
     Box ink;                                // the map's ink, below the captions
     std::vector<std::array<float, 2>> epi;  // the epicentres on the page, cm
+    std::vector<std::array<float, 2>> at;   // the points of `marks` on the page, cm
     std::string out;
   };
 
@@ -76,10 +82,22 @@ class WorldMapTest : public ShTest {
     });
     output();
     write_file(workdir() / "coast.gshhs", coast);
-    keyboard("343\nn\n342\nn\n1000\n\n\n5\ncoast.gshhs\n99\n99\n");
+    // A point mapped at 181 E (179 W), and the coast.
+    keyboard("342\nn\n1000\n\n\n10\n181\n20\n-10\n100\n99\n5\ncoast.gshhs\n99\n99\n");
     run([&] { mapseis4(c.arrays(), c.count(), nfpsmax, 2, false, 1, 0); });
     Page p;
     p.out = output();
+    // Where the map put the marks: projected as its box takes them.
+    run([&] {
+      const boxspan drawn = drawnbox();
+      const boxlongitudes box(drawn.west, drawn.east);
+      for (const auto& m : marks) {
+        const auto [x, y] = ProjTest::projected(m[0], m[1]);
+        const auto& o = plt1blk.us0tocm[1];
+        const auto& a = plt1blk.ustocm[1];
+        p.at.push_back({o[0] + a[0][0] * x, o[1] + a[1][1] * y});
+      }
+    });
     closeplot();
     p.ink = inkbox(0, 0, pagewidth() - 1, px(26));
     for (int i = 0; i < c.count(); ++i) {
@@ -138,6 +156,18 @@ TEST_F(WorldMapTest, CentredOffZeroFitsThePageAsCentredOnZero) {
         EXPECT_GT(apart, 15.0f);
       }
       EXPECT_NEAR(p.epi[2][0], p.epi[1][0], 0.5f);
+      // The point mapped, and the coast on either side of 180, inked on the
+      // map; its side across 180 too where 180 lies inside the map.
+      for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(px(p.at[i][0]), p.ink.x0);
+        EXPECT_LT(px(p.at[i][0]), p.ink.x1);
+        EXPECT_GT(inkat(p.at[i][0], p.at[i][1], 0, 0, 0), 0);
+      }
+      EXPECT_NEAR(p.at[0][0], p.epi[1][0], 0.5f);
+      if (centre == -150) {
+        EXPECT_GT(inkat(p.at[3][0], p.at[3][1], 0, 0, 0), 0);
+      }
     }
   }
 }
