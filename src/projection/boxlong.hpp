@@ -5,12 +5,12 @@
 // The rule. While a map is drawn, a longitude inside the box is taken as it
 // is: the box and its grid lines keep their longitudes unreduced, so that
 // the two edges of a world box, 360 degrees apart, stay on their own sides
-// whatever the central meridian or origin. A longitude outside the box that
-// lies in it by whole turns is taken there: on a box from -180 to 180, 190
-// is drawn at -170, so that epicentres, coasts and points on either side of
-// the antimeridian land inside the box. Any other longitude, and every
-// longitude when no map is drawn, is taken within 180 degrees of the
-// projection's centre.
+// whatever the central meridian or origin. Any other longitude is brought
+// within 180 degrees of the box's middle: on a box from -180 to 180, 190 is
+// drawn at -170, so that epicentres, coasts and points on either side of
+// the antimeridian land inside a world box, and a point just outside a
+// smaller box stays beside it. When no map is drawn every longitude is
+// taken within 180 degrees of the projection's centre.
 #include <cmath>
 #include <optional>
 
@@ -42,20 +42,18 @@ class boxlongitudes {
 
 namespace projkernel {
 
-// The longitude (radians) as the box takes it, or nullopt when no box is set
-// or the longitude lies outside it by any number of turns. The bounds give
-// way by a hair, so that a grid line computed onto an edge stays there.
+// The longitude (radians) as the box takes it, or nullopt when no box is
+// set. The bounds give way by a hair, so that a grid line computed onto an
+// edge stays there.
 inline std::optional<float> inbox(float lon) {
   const boxlong_t& b = boxlong;
   if (!b.set) return std::nullopt;
   constexpr float hair = 1e-5f;
   if (lon >= b.west - hair && lon <= b.east + hair) return lon;
-  const float turn = anglerad.rad360;
-  float t = std::fmod(lon - b.west, turn);
-  if (t < 0) t += turn;
-  const float l = b.west + t;
-  if (l <= b.east + hair) return l;
-  return std::nullopt;
+  const float middle = 0.5f * (b.west + b.east);
+  const float d = lon - middle;
+  if (std::fabs(d) > anglerad.rad180) return middle + std::remainder(d, anglerad.rad360);
+  return lon;
 }
 
 }  // namespace projkernel

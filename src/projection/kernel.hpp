@@ -39,16 +39,16 @@ inline float centred(float lon, float central) {
 }
 
 // lon - central with lon taken as the map's grid box takes it (boxlong.hpp),
-// else within [-pi, pi] of the centre.
+// or within [-pi, pi] of the centre when no box is set.
 inline float fromcentral(float lon, float central) {
   if (const std::optional<float> b = inbox(lon)) return *b - central;
   return centred(lon, central);
 }
 
-// The longitude itself as the box takes it, else itself when it lies within
-// 180 degrees of centre, else the same meridian brought there: for the
-// cylinders that have no central meridian of their own and are centred on
-// the map origin.
+// The longitude as the box takes it; with no box set the longitude itself
+// when it lies within 180 degrees of centre, else the same meridian brought
+// there: for the cylinders that have no central meridian of their own and
+// are centred on the map origin.
 inline float aroundcentre(float lon, float centre) {
   if (const std::optional<float> b = inbox(lon)) return *b;
   const float d = lon - centre;
