@@ -149,6 +149,74 @@ TEST_F(GridTest, ExtentOfTheDefaultBoxOnMercator) {
   EXPECT_TRUE(asprinted(ymax, "1.5549"));
 }
 
+// The box as the map draws it: a full turn turned by the whole number of
+// its meridian intervals that brings its middle nearest the projection's
+// centre (the central meridian, the origin for Mercator, 0 for the
+// sinusoidal and the azimuthals); any other box as stored.
+TEST_F(GridTest, WorldBoxTurnedAboutTheCentre) {
+  struct {
+    int iproj;
+    float centre, longmin, longmax, longinc, west, east;
+  } cases[] = {
+      {24, 0, -180, 180, 30, -180, 180},     // centred already
+      {24, 10, -180, 180, 30, -180, 180},    // a third of an interval off: as stored
+      {24, 20, -180, 180, 30, -150, 210},    // two thirds: one interval east
+      {24, -150, -180, 180, 30, -330, 30},   // the antimeridian inside the map
+      {25, -150, -180, 180, 45, -315, 45},   // about -135, the nearest by 45
+      {15, -150, -180, 180, 30, -330, 30},   // Mercator about its origin
+      {15, 10, 0, 360, 10, -170, 190},       // a box from 0 to 360 about 10 E
+      {22, 100, -180, 180, 30, -180, 180},   // the sinusoidal about 0 always
+      {10, 100, 0, 360, 30, -180, 180},      // an azimuthal: about 0
+      {24, -150, -180, 170, 10, -180, 170},  // not a full turn
+      {24, -150, 100, 260, 10, 100, 260},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.iproj) + " about " + std::to_string(k.centre) + ": " +
+                 std::to_string(k.longmin) + " to " + std::to_string(k.longmax));
+    fresh();
+    ellipse(1);
+    params(k.iproj == 15 ? 0 : k.centre);
+    use(k.iproj, k.iproj == 15 ? k.centre : 0, 0);
+    Degrees d{-60, 60, k.longmin, k.longmax, 10, k.longinc, 3, 1, 2, 1, 1};
+    d.set(1);
+    const boxspan b = drawnbox();
+    EXPECT_NEAR(deg(b.west), k.west, 1e-3f);
+    EXPECT_NEAR(deg(b.east), k.east, 1e-3f);
+  }
+}
+
+// While a box is set, a longitude inside it is taken as it is and any other
+// within 180 degrees of its middle: on Mercator about 10 E the world box's
+// two edges stay 360 degrees apart, 190 falls on -170 and -190 on 170; a
+// point just outside a Pacific box stays beside it. With no box the
+// longitudes are taken about the origin, as before.
+TEST_F(GridTest, LongitudesAsTheBoxTakesThem) {
+  ellipse(1);
+  params(0);
+  use(15, 10, 0);
+  const auto x = [](float lon) { return deg(projected(lon, 0).first) + 10; };
+  EXPECT_NEAR(x(-180), 180, 1e-3f);  // no box: about the origin
+  EXPECT_NEAR(x(215), -145, 1e-3f);
+  {
+    const boxlongitudes world(rad(-180), rad(180));
+    EXPECT_NEAR(x(-180), -180, 1e-3f);
+    EXPECT_NEAR(x(180), 180, 1e-3f);
+    EXPECT_NEAR(x(190), -170, 1e-3f);
+    EXPECT_NEAR(x(-190), 170, 1e-3f);
+    EXPECT_NEAR(x(-180.000001f), -180, 1e-3f);  // a hair outside an edge stays there
+    EXPECT_NEAR(x(540), 180, 1e-3f);
+    {
+      const boxlongitudes pacific(rad(150), rad(210));
+      EXPECT_NEAR(x(215), 215, 1e-3f);
+      EXPECT_NEAR(x(-150), 210, 1e-3f);
+      EXPECT_NEAR(x(-10), 350, 1e-3f);  // 190 from the middle: brought within 180
+      EXPECT_NEAR(x(0), 0, 1e-3f);      // opposite the middle, as it is
+    }
+    EXPECT_NEAR(x(190), -170, 1e-3f);  // the world box again
+  }
+  EXPECT_NEAR(x(-180), 180, 1e-3f);
+}
+
 }  // namespace
 
 // Pages of grids: a projection set up, the grid stored, the subplot scaled to
