@@ -17,6 +17,7 @@
 #include "plot/plotblocks.hpp"
 #include "plot/subplot.hpp"
 #include "plot/symbols.hpp"
+#include "projection/boxlong.hpp"
 #include "projection/contours1.hpp"
 #include "projection/grid.hpp"
 #include "projection/mappoint.hpp"
@@ -126,6 +127,10 @@ bool stresses(const maparrays& d, int ndata, int isiout, bool lsiout, float thrr
 bool maprun(const maparrays& d, int ndata, int isiout, bool lsiout, int isub, const mapsettings& s,
             float thrrad) {
   ndata = std::clamp(ndata, 0, d.size());
+  // Every layer takes its longitudes as the grid box does: points on either
+  // side of the antimeridian land inside a world box centred anywhere.
+  const boxspan drawn = drawnbox();
+  const boxlongitudes gridbox(drawn.west, drawn.east);
   ssubplot(isub, 1);
   captions(ndata);
   if (s.lscalegrid) scaletogrid();

@@ -11,6 +11,7 @@
 #include "projection/params.hpp"
 
 using projkernel::aroundcentre;
+using projkernel::centred;
 using projkernel::each;
 using projkernel::fromcentral;
 
@@ -46,7 +47,9 @@ void tm2(std::span<float> x, std::span<float> y, std::span<const float> lon, std
   const float r90i = angleradi.rad90i, r90s = anglerads.rad90s;
   each("tm2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {
-         const float dl = fromcentral(lo, l1);
+         // Periodic in longitude, with its cut along the meridians 90 degrees
+         // from the centre: the difference is always taken about the centre.
+         const float dl = centred(lo, l1);
          // B = sin(dlambda) cos(phi); x = 1/2 ln((1 + B)/(1 - B)),
          // y = atan(tan(phi)/cos(dlambda)) (Snyder 1987, eqs. 8-1, 8-3).
          const float b = std::sin(dl) * std::cos(la);

@@ -6,7 +6,9 @@
 // long1 or longitude 0, take the longitude difference from it within
 // [-pi, pi]. Mercator and the cylindrical equal-area have none: their x is
 // the longitude itself within 180 degrees of the map origin, the point's
-// meridian brought there otherwise.
+// meridian brought there otherwise. While a map's grid box is set, all but
+// the transverse Mercator on the sphere take the longitude as the box takes
+// it (boxlong.hpp).
 #include <span>
 
 // Transverse Mercator, sphere: the far hemisphere continues beyond the poles

@@ -19,6 +19,7 @@
 #include "math/anglelib/anglelib.hpp"
 #include "plot/attributes.hpp"
 #include "plot/usbuffer.hpp"
+#include "projection/boxlong.hpp"
 #include "projection/projlln.hpp"
 #include "projection/projtext.hpp"
 #include "projection/seam.hpp"
@@ -51,6 +52,15 @@ std::optional<int> intervals(float span, float inc) {
 
 bool countable(std::optional<int> k) {
   return k && *k <= maxintervals;
+}
+
+// A meridian's longitude (radians) as its label gives it: within the box
+// as stored, by whole turns, when the box is drawn turned.
+float boxlabel(float lon, const gridll_t& g, float turn) {
+  if (turn == 0) return lon;
+  float t = std::fmod(lon - g.longmin, anglerad.rad360);
+  if (t < 0) t += anglerad.rad360;
+  return g.longmin + t;
 }
 
 // One side of the box (meridians or parallels) in the words of a report.
@@ -363,7 +373,13 @@ void drawllgrid() {
     menutail();
     return;
   }
-  const float dlat = g.latmax - g.latmin, dlong = g.longmax - g.longmin;
+  // The box as drawn, whose own longitudes the kernels take: its edges stay
+  // apart on every projection.
+  const boxspan drawn = drawnbox();
+  const float turn = drawn.west - g.longmin;
+  const boxlongitudes box(drawn.west, drawn.east);
+  const float longmin = drawn.west, longmax = drawn.east;
+  const float dlat = g.latmax - g.latmin, dlong = longmax - longmin;
   const auto nth = [](float from, float span, int l, int m) {
     return from + span * static_cast<float>(l) / static_cast<float>(m);
   };
@@ -377,20 +393,20 @@ void drawllgrid() {
   const int mmer = boxonly ? 1 : nmer;
   const float slat = dlat / static_cast<float>(g.nptgrid);
   for (int l = 0; l <= mmer; ++l) {
-    const float lon = nth(g.longmax, -dlong, l, mmer);
+    const float lon = nth(longmax, -dlong, l, mmer);
     gridpen pen;
     pen.to(lon, g.latmin);
     for (int w = 0; w <= g.nptgrid; ++w) pen.to(lon, g.latmin + slat * static_cast<float>(w));
   }
   align(-10);
   for (int l = 0; l <= nmer; ++l) {
-    const float lon = nth(g.longmax, -dlong, l, nmer);
-    tick(lon, g.latmin, 0, t, g.nptick, lon, g.latmin - label, lon, g.ndec);
+    const float lon = nth(longmax, -dlong, l, nmer);
+    tick(lon, g.latmin, 0, t, g.nptick, lon, g.latmin - label, boxlabel(lon, g, turn), g.ndec);
   }
   align(-2);
   for (int l = 0; l <= nmer; ++l) {
-    const float lon = nth(g.longmax, -dlong, l, nmer);
-    tick(lon, g.latmax, 0, -t, g.nptick, lon, g.latmax + label, lon, g.ndec);
+    const float lon = nth(longmax, -dlong, l, nmer);
+    tick(lon, g.latmax, 0, -t, g.nptick, lon, g.latmax + label, boxlabel(lon, g, turn), g.ndec);
   }
 
   const int npar = *intervals(dlat, g.latinc);
@@ -400,18 +416,18 @@ void drawllgrid() {
   for (int l = 0; l <= mpar; ++l) {
     const float lat = nth(g.latmin, dlat, l, mpar);
     gridpen pen;
-    pen.to(g.longmax, lat);
-    for (int w = 0; w <= g.nptgrid; ++w) pen.to(g.longmax - slong * static_cast<float>(w), lat);
+    pen.to(longmax, lat);
+    for (int w = 0; w <= g.nptgrid; ++w) pen.to(longmax - slong * static_cast<float>(w), lat);
   }
   align(-5);
   for (int l = 0; l <= npar; ++l) {
     const float lat = nth(g.latmin, dlat, l, npar);
-    tick(g.longmax, lat, -t, 0, g.nptick, g.longmax + label, lat, lat, g.ndec);
+    tick(longmax, lat, -t, 0, g.nptick, longmax + label, lat, lat, g.ndec);
   }
   align(-7);
   for (int l = 0; l <= npar; ++l) {
     const float lat = nth(g.latmin, dlat, l, npar);
-    tick(g.longmin, lat, t, 0, g.nptick, g.longmin - label, lat, lat, g.ndec);
+    tick(longmin, lat, t, 0, g.nptick, longmin - label, lat, lat, g.ndec);
   }
   menutail();
 }
@@ -420,10 +436,24 @@ void griddegrees::setup(int inter) {
   sllgrid3(latmin, latmax, longmin, longmax, latinc, longinc, nptgrid, ticsize, nptick, igrid, ndec, inter);
 }
 
+boxspan drawnbox() {
+  const gridll_t& g = gridll;
+  const float dlong = g.longmax - g.longmin;
+  const auto k = intervals(dlong, g.longinc);
+  if (!(std::fabs(dlong - anglerad.rad360) <= 1e-5f) || !countable(k)) return {g.longmin, g.longmax};
+  const float spacing = dlong / static_cast<float>(*k);
+  const float middle = 0.5f * (g.longmin + g.longmax);
+  const float turn = std::nearbyint((cutcentre() - middle) / spacing) * spacing;
+  if (!std::isfinite(turn)) return {g.longmin, g.longmax};
+  return {g.longmin + turn, g.longmax + turn};
+}
+
 bool extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
   const gridll_t& g = gridll;
-  const float lons[4] = {g.longmin, g.longmax, g.longmax, g.longmin};
+  const boxspan drawn = drawnbox();
+  const float lons[4] = {drawn.west, drawn.east, drawn.east, drawn.west};
   const float lats[4] = {g.latmin, g.latmin, g.latmax, g.latmax};
+  const boxlongitudes box(drawn.west, drawn.east);
   bool all = true, first = true;
   for (int k = 0; k < 4; ++k) {
     float x = 0, y = 0;

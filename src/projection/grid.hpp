@@ -46,14 +46,31 @@ struct griddegrees {
   void setup(int inter);
 };
 
+// The box's west and east longitudes (radians) as the map draws them. A box
+// of a full turn is the whole globe: it is turned by the whole number of its
+// meridian intervals that brings its middle nearest the projection's centre
+// (cutcentre), so that the world lies about a central meridian or origin
+// anywhere as it lies about 0: from -180 to 180 by 30 on a Mollweide centred
+// on -150 it is drawn from -330 to 30, its meridians where the box puts
+// them, labelled within the box as stored (-330 as 30). Any other box is
+// drawn as stored. The kernels take the longitudes of the drawn box as they
+// are (boxlong.hpp).
+struct boxspan {
+  float west = 0;
+  float east = 0;
+};
+boxspan drawnbox();
+
 // Draws the stored grid into the current subplot, in map units, each point
-// projected singly; a line is broken where it crosses the projection's cut.
+// projected singly, the box as drawnbox gives it; a line is broken where it
+// crosses the projection's cut.
 // A grid the menu would refuse (stored silently) is reported and not drawn;
 // a type outside 0 to 3 is drawn as type 1. The text justification is left
 // at its last value.
 void drawllgrid();
 
-// The smallest and largest projected x and y of the box's four corners.
+// The smallest and largest projected x and y of the four corners of the
+// box as drawnbox gives it.
 // False when a corner has no finite image (a pole on Mercator, a corner
 // beyond an azimuthal's cap): the extent then spans the other corners only.
 bool extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);

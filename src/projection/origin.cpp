@@ -59,9 +59,12 @@ void menu(float& olong, float& olat, float& x0, float& y0) {
 }
 
 // An origin with no finite image, or one at the kernels' 1e20 standing for
-// infinity, would carry every point of the map with it.
+// infinity, would carry every point of the map with it. That 1e20 may come
+// out turned and below itself (the polar gnomonic's equator: 1e20 times the
+// sine and cosine of the longitude, one of them at least 0.7e20); no origin
+// of a map lies anywhere near 1e19.
 bool placeable(float x0, float y0) {
-  return std::fabs(x0) < 1e20f && std::fabs(y0) < 1e20f;
+  return std::fabs(x0) < 1e19f && std::fabs(y0) < 1e19f;
 }
 
 }  // namespace

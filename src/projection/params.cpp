@@ -65,10 +65,10 @@ std::vector<std::string> secondlatitude() {
 }
 
 // The central angle. From a viewpoint on the globe (180 degrees) the
-// perspective shrinks to a point: its scale cos(angle/2) vanishes; at 0
-// degrees sin(angle/2) does, the viewpoint is at infinity, and that is the
-// orthographic projection of its own. Both as the perspective's set-up
-// computes them, to within what the angle's rounding leaves.
+// perspective shrinks to a point: its scale cos(angle/2) vanishes, to
+// within what the angle's rounding leaves. At 0 degrees the viewpoint is at
+// infinity and the perspective is the orthographic projection: nothing
+// divides by zero there.
 std::vector<std::string> angleofview() {
   const int ip = projtype.iproj;
   // The azimuthals draw nothing farther from their centre than the angle:
@@ -77,13 +77,9 @@ std::vector<std::string> angleofview() {
     return {"central angle = " + f83(deg(llpparam.angle1)), "==> NO POINT WITHIN THIS ANGLE OF THE CENTRE",
             "==> CHOOSE ANOTHER CENTRAL ANGLE"};
   if (ip != 11 && ip != 12) return {};
-  const float half = llpparam.angle1 / 2.0f;
-  const bool onglobe = std::fabs(std::cos(half)) < 1e-6f, atinfinity = std::fabs(std::sin(half)) < 1e-6f;
-  if (!onglobe && !atinfinity) return {};
+  if (!(std::fabs(std::cos(llpparam.angle1 / 2.0f)) < 1e-6f)) return {};
   return {"central angle = " + f83(deg(llpparam.angle1)),
-          atinfinity ? "==> VIEWPOINT AT INFINITY: USE THE ORTHOGRAPHIC PROJECTION"
-                     : "==> VIEWPOINT ON THE GLOBE: THE MAP SHRINKS TO A POINT",
-          "==> CHOOSE ANOTHER ANGLE OF VIEW"};
+          "==> VIEWPOINT ON THE GLOBE: THE MAP SHRINKS TO A POINT", "==> CHOOSE ANOTHER ANGLE OF VIEW"};
 }
 
 const setter long1setter{{"slong1     ", " 2.0", "27-08-2002"},
@@ -239,8 +235,11 @@ void soblique(float& clong, float& clat, int inter) {
     sayline("central latitude  =", f83(clat));
   }
   if (showsdialog(inter)) obliquemenu(clong, clat);
-  const float lc = rad(clong), pc = rad(clat);
-  obliquecentre = {lc, pc};
+  obliquecentre = {rad(clong), rad(clat)};
+  // The rotation from the centre's angles brought within a turn (exactly,
+  // in degrees): from thousands of turns the sines and cosines of lc and
+  // lc + 90 degrees in floats lose the right angle between the rows.
+  const float lc = rad(std::remainder(clong, 360.0f)), pc = rad(std::remainder(clat, 360.0f));
   // Columns: south along the centre's meridian, east, the centre; the
   // transpose makes them the rows of the frame change.
   std::array<float, 9> m{};

@@ -8,6 +8,7 @@
 #include "projection/kernel.hpp"
 #include "projection/params.hpp"
 
+using projkernel::centred;
 using projkernel::each;
 using projkernel::fromcentral;
 
@@ -47,7 +48,7 @@ void simwpoly2() {
   // The construction puts the second parallel above the first: the southern
   // bound comes first whatever order the latitudes were given in.
   f.lat00 = {std::min(llpparam.lat1, llpparam.lat2), std::max(llpparam.lat1, llpparam.lat2)};
-  const float dl2 = fromcentral(llpparam.long2, llpparam.long1);
+  const float dl2 = centred(llpparam.long2, llpparam.long1);
   // The true-scale meridian on each bounding parallel, in the parallel's own
   // polyconic position.
   std::array<float, 2> x00{}, y00{};

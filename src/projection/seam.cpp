@@ -7,6 +7,7 @@
 #include "projection/params.hpp"
 #include "projection/projlln.hpp"
 
+using projkernel::centred;
 using projkernel::fromcentral;
 
 namespace {
@@ -43,10 +44,24 @@ cut cutof(int iproj) {
 // The far side of the meridians 90 degrees from the centre, where the
 // spherical transverse Mercator adds pi to y.
 bool farside(float lon) {
-  return std::fabs(fromcentral(lon, llpparam.long1)) > anglerads.rad90s;
+  return std::fabs(centred(lon, llpparam.long1)) > anglerads.rad90s;
 }
 
 }  // namespace
+
+float cutcentre() {
+  switch (cutof(projtype.iproj)) {
+    case cut::transverse:
+    case cut::long1:
+      return llpparam.long1;
+    case cut::origin:
+      return llorig.origlong;
+    case cut::none:
+    case cut::zero:
+      break;
+  }
+  return 0;
+}
 
 bool crossseam(float lon1, float lat1, float lon2, float lat2) {
   float centre = 0;

@@ -322,6 +322,45 @@ TEST_F(ContoursTest, LinesBreakAtTheSeam) {
   EXPECT_GT(inkat(175, 30), 0);
 }
 
+// A single point between two crossings of the seam is a piece of no
+// length: 175, -175, 175 on the world Mercator about 0 draws no dot at the
+// far edge (-175), nor at 175, in the drawings that break a line there: a
+// GSHHS polygon unclipped, a selection polygon of straight sides. A fourth
+// point gives the last piece a length: drawn.
+TEST_F(ContoursTest, SinglePointBetweenTwoCrossingsIsNotDrawn) {
+  struct {
+    int type;
+    const char* name;
+    const char* three;
+    const char* four;
+  } cases[] = {
+      {5, "gshhs.txt",
+       "P      1       3 1 W        0.000-180.00000 180.00000  40.00000  40.00000\n175 40\n-175 40\n175 40\n",
+       "P      1       4 1 W        0.000-180.00000 180.00000  40.00000  40.00000\n175 40\n-175 40\n175 40\n"
+       "165 40\n"},
+      {6, "polygon.txt", "3 3 0 1\n175 40\n-175 40\n175 40\n", "4 3 0 1\n175 40\n-175 40\n175 40\n165 40\n"},
+  };
+  for (const auto& k : cases) {
+    for (bool four : {false, true}) {
+      SCOPED_TRACE(std::string(k.name) + (four ? " with a fourth point" : ""));
+      fresh();
+      openplot();
+      run([] {
+        float olong = 0, olat = 0;
+        sllorig(olong, olat, 1);
+        scaled(1, 6, 19, 19, -anglerad.rad180, anglerad.rad180, -2, 2);
+        contourset.lclip = false;
+      });
+      output();
+      draw(k.type, k.name, four ? k.four : k.three, -180, 180, -80, 80);
+      closeplot();
+      EXPECT_EQ(inkat(-175, 40), 0) << "a dot at the far edge";
+      EXPECT_EQ(inkat(175, 40) > 0, four);
+      EXPECT_EQ(inkat(170, 40) > 0, four);
+    }
+  }
+}
+
 // The coastlines of Europe (974 curves of the real GSHHS file) on Mercator,
 // the Lambert conformal conic and the oblique stereographic, each clipped to
 // the box 10 W to 30 E, 35 to 60 N.

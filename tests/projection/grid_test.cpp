@@ -17,6 +17,7 @@
 #include "plot/library/plotfixture.hpp"
 #include "plot/plotblocks.hpp"
 #include "plot/usbuffer.hpp"
+#include "projection/boxlong.hpp"
 #include "projfixture.hpp"
 
 namespace {
@@ -148,6 +149,74 @@ TEST_F(GridTest, ExtentOfTheDefaultBoxOnMercator) {
   EXPECT_TRUE(asprinted(ymax, "1.5549"));
 }
 
+// The box as the map draws it: a full turn turned by the whole number of
+// its meridian intervals that brings its middle nearest the projection's
+// centre (the central meridian, the origin for Mercator, 0 for the
+// sinusoidal and the azimuthals); any other box as stored.
+TEST_F(GridTest, WorldBoxTurnedAboutTheCentre) {
+  struct {
+    int iproj;
+    float centre, longmin, longmax, longinc, west, east;
+  } cases[] = {
+      {24, 0, -180, 180, 30, -180, 180},     // centred already
+      {24, 10, -180, 180, 30, -180, 180},    // a third of an interval off: as stored
+      {24, 20, -180, 180, 30, -150, 210},    // two thirds: one interval east
+      {24, -150, -180, 180, 30, -330, 30},   // the antimeridian inside the map
+      {25, -150, -180, 180, 45, -315, 45},   // about -135, the nearest by 45
+      {15, -150, -180, 180, 30, -330, 30},   // Mercator about its origin
+      {15, 10, 0, 360, 10, -170, 190},       // a box from 0 to 360 about 10 E
+      {22, 100, -180, 180, 30, -180, 180},   // the sinusoidal about 0 always
+      {10, 100, 0, 360, 30, -180, 180},      // an azimuthal: about 0
+      {24, -150, -180, 170, 10, -180, 170},  // not a full turn
+      {24, -150, 100, 260, 10, 100, 260},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.iproj) + " about " + std::to_string(k.centre) + ": " +
+                 std::to_string(k.longmin) + " to " + std::to_string(k.longmax));
+    fresh();
+    ellipse(1);
+    params(k.iproj == 15 ? 0 : k.centre);
+    use(k.iproj, k.iproj == 15 ? k.centre : 0, 0);
+    Degrees d{-60, 60, k.longmin, k.longmax, 10, k.longinc, 3, 1, 2, 1, 1};
+    d.set(1);
+    const boxspan b = drawnbox();
+    EXPECT_NEAR(deg(b.west), k.west, 1e-3f);
+    EXPECT_NEAR(deg(b.east), k.east, 1e-3f);
+  }
+}
+
+// While a box is set, a longitude inside it is taken as it is and any other
+// within 180 degrees of its middle: on Mercator about 10 E the world box's
+// two edges stay 360 degrees apart, 190 falls on -170 and -190 on 170; a
+// point just outside a Pacific box stays beside it. With no box the
+// longitudes are taken about the origin, as before.
+TEST_F(GridTest, LongitudesAsTheBoxTakesThem) {
+  ellipse(1);
+  params(0);
+  use(15, 10, 0);
+  const auto x = [](float lon) { return deg(projected(lon, 0).first) + 10; };
+  EXPECT_NEAR(x(-180), 180, 1e-3f);  // no box: about the origin
+  EXPECT_NEAR(x(215), -145, 1e-3f);
+  {
+    const boxlongitudes world(rad(-180), rad(180));
+    EXPECT_NEAR(x(-180), -180, 1e-3f);
+    EXPECT_NEAR(x(180), 180, 1e-3f);
+    EXPECT_NEAR(x(190), -170, 1e-3f);
+    EXPECT_NEAR(x(-190), 170, 1e-3f);
+    EXPECT_NEAR(x(-180.000001f), -180, 1e-3f);  // a hair outside an edge stays there
+    EXPECT_NEAR(x(540), 180, 1e-3f);
+    {
+      const boxlongitudes pacific(rad(150), rad(210));
+      EXPECT_NEAR(x(215), 215, 1e-3f);
+      EXPECT_NEAR(x(-150), 210, 1e-3f);
+      EXPECT_NEAR(x(-10), 350, 1e-3f);  // 190 from the middle: brought within 180
+      EXPECT_NEAR(x(0), 0, 1e-3f);      // opposite the middle, as it is
+    }
+    EXPECT_NEAR(x(190), -170, 1e-3f);  // the world box again
+  }
+  EXPECT_NEAR(x(-180), 180, 1e-3f);
+}
+
 }  // namespace
 
 // Pages of grids: a projection set up, the grid stored, the subplot scaled to
@@ -270,24 +339,28 @@ TEST_F(GridPageTest, MollweideWorld) {
   EXPECT_EQ(inked(west.first + 3, west.second + 3, west.first + 30, west.second + 12), 0);
 }
 
-// A box across the meridian opposite the map's centre: its parts stand at
-// the two ends of the map and no grid line joins them across it.
+// A box across the meridian opposite the map's centre is drawn whole, its
+// longitudes as they are: from 150 to 210 (150 W) it fills the paper box's
+// height, 180 in its middle, and no line runs on to the rest of the page.
 TEST_F(GridPageTest, BoxAcrossTheCut) {
   openplot();
   projection(15, 0, 0, 0);
   Degrees d{-30, 30, 150, 210, 10, 10, 12, 1, 2, 1, 0};
   const std::string out = draw(d, 2, 8, 17, 10);
   EXPECT_TRUE(has(out, " nb of meridians =    7\n"));
-  std::pair<int, int> centre, east, west;
+  std::pair<int, int> middle, east, west;
   run([&] {
-    centre = at(0, 0);
-    east = at(165, 0);
-    west = at(-165, 0);
+    const boxlongitudes box(rad(150), rad(210));
+    middle = at(180, 0);
+    west = at(165, 0);
+    east = at(-165, 0);
   });
   closeplot();
-  EXPECT_EQ(inked(centre.first - 100, centre.second - 100, centre.first + 100, centre.second + 100), 0);
-  EXPECT_GT(inked(east.first - 20, east.second - 20, east.first + 20, east.second + 20), 0);
-  EXPECT_GT(inked(west.first - 20, west.second - 20, west.first + 20, west.second + 20), 0);
+  const auto px = [](float cm) { return static_cast<int>(cm * plt1blk.cmtodelen); };
+  EXPECT_NEAR(middle.first - west.first, east.first - middle.first, 2);
+  EXPECT_GT(east.first, middle.first + px(2));
+  for (auto [x, y] : {middle, east, west}) EXPECT_GT(inked(x - 20, y - 20, x + 20, y + 20), 0) << x;
+  EXPECT_EQ(inked(east.first + px(4), 0, pagewidth() - 1, pageheight() - 1), 0);
 }
 
 // A span of 165 degrees at an increment of 10 gives 16 intervals: the 17

@@ -114,6 +114,83 @@ TEST_F(ParamsTest, ObliqueFrameChange) {
   EXPECT_EQ(output(), "");
 }
 
+// An angle of view of 0 puts the viewpoint at infinity: the perspective is
+// then the orthographic projection, polar (11) as the polar orthographic
+// kernel uncapped, oblique (12) as the oblique one, point for point to
+// rounding. The dialog takes the angle as typed.
+TEST_F(ParamsTest, AngleOfViewZeroIsTheOrthographic) {
+  ellipse(1);
+  projtype.iproj = 12;
+  params(0, 30, 60, 60);
+  float a = 90;
+  EXPECT_EQ(golden(golddir("sangle1_view_angle_0"), [&] { sangle1(a, 2); }), std::nullopt);
+  EXPECT_EQ(a, 0.0f);
+  const float points[][2] = {{0, 90},     {0, 0},    {90, 0},   {45, 30},
+                             {-120, -60}, {180, 10}, {30, -45}, {-75, 89}};
+  struct {
+    int iproj;
+    float clong, clat;
+  } cases[] = {{11, 0, 90}, {12, 0, 90}, {12, 20, 40}, {12, -150, -35}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.iproj) + " centre " + std::to_string(k.clong) + ", " +
+                 std::to_string(k.clat));
+    fresh();
+    ellipse(1);
+    projtype.iproj = k.iproj;
+    params(0, 30, 60, 0);
+    oblique(k.clong, k.clat);
+    use(k.iproj, k.clong, k.clat);
+    EXPECT_EQ(output(), "");
+    EXPECT_EQ(llpparam.angle1, 0.0f);
+    for (const auto& p : points) {
+      SCOPED_TRACE(std::to_string(p[0]) + ", " + std::to_string(p[1]));
+      const auto [x, y] = projected(p[0], p[1]);
+      float ox = 0, oy = 0, lo = rad(p[0]), la = rad(p[1]);
+      if (k.iproj == 11) {
+        orthogpsll({&ox, 1}, {&oy, 1}, {&lo, 1}, {&la, 1}, 1, anglerad.rad180, llorig.xoffset,
+                   llorig.yoffset);
+      } else {
+        orthobl2({&ox, 1}, {&oy, 1}, {&lo, 1}, {&la, 1}, 1);
+      }
+      EXPECT_NEAR(x, ox, 1e-6f);
+      EXPECT_NEAR(y, oy, 1e-6f);
+    }
+  }
+}
+
+// A centre given many turns round the globe builds the rotation of the
+// same centre within a turn: rows of unit length at right angles, as from
+// (-80, 45) for a longitude of 1000000 (2778 turns east of it) and from
+// (10, 80) for a latitude of 440.
+TEST_F(ParamsTest, ObliqueCentreManyTurnsRound) {
+  const auto rows = [] {
+    const auto& ab = a2b.ab;
+    return std::array<std::array<float, 3>, 3>{
+        {{ab[0], ab[3], ab[6]}, {ab[1], ab[4], ab[7]}, {ab[2], ab[5], ab[8]}}};
+  };
+  struct {
+    float clong, clat, samelong, samelat;
+  } cases[] = {{1000000, 45, -80, 45}, {-1000000, 45, 80, 45}, {10, 440, 10, 80}, {3.6e7f, -30, 0, -30}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.clong) + ", " + std::to_string(k.clat));
+    oblique(k.samelong, k.samelat);
+    const auto want = rows();
+    oblique(k.clong, k.clat);
+    const auto got = rows();
+    for (int i = 0; i < 3; ++i) {
+      float dot = 0, len = 0;
+      for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(got[i][j], want[i][j], 1e-6f) << i << j;
+        len += got[i][j] * got[i][j];
+        dot += got[i][j] * got[(i + 1) % 3][j];
+      }
+      EXPECT_NEAR(len, 1, 1e-6f) << i;
+      EXPECT_NEAR(dot, 0, 1e-6f) << i;
+    }
+  }
+  EXPECT_EQ(output(), "");
+}
+
 // Values that leave the current projection without a map are refused with
 // an error frame and asked again, whatever the mode; the same values are
 // taken where the projection can use them.
@@ -137,9 +214,8 @@ TEST_F(ParamsTest, Refusals) {
       {"slat2_parallel_at_pole", 4, 30, 90, 180, slat2, 0, 3, 80},
       // IMW: equal bounding parallels.
       {"slat2_equal_imw_parallels", 14, 40, 60, 180, slat2, 40, 1, 44},
-      // Perspective seen from the globe, then from infinity, then 90.
-      {"sangle1_view_angle_180", 11, 30, 60, 180, sangle1, 0, 3, 90},
-      {"sangle1_view_angle_0", 12, 30, 60, 180, sangle1, 0, 1, 90},
+      // Perspective seen from the globe, then 0 (from infinity), taken.
+      {"sangle1_view_angle_180", 11, 30, 60, 180, sangle1, 0, 3, 0},
       // The azimuthal equal-area capped at no angle, then at a negative one.
       {"sangle1_azimuthal_cap_0", 6, 30, 60, 180, sangle1, 0, 1, 60},
   };
@@ -153,16 +229,24 @@ TEST_F(ParamsTest, Refusals) {
     EXPECT_EQ(golden(golddir(c.dir), [&] { c.setter(v, c.mode); }), std::nullopt);
     EXPECT_EQ(v, c.final);
   }
-  // Every angle of view that puts the viewpoint on the globe or at infinity,
-  // however it is written.
-  for (float a : {-180.0f, 540.0f, 720.0f, -360.0f}) {
+  // Every angle of view that puts the viewpoint on the globe, however it is
+  // written; those that put it at infinity stand.
+  for (float a : {-180.0f, 540.0f, 900.0f}) {
     SCOPED_TRACE(a);
     fresh();
     projtype.iproj = 12;
     keyboard("\n1\n90\n99\n");
     EXPECT_EQ(run([&] { sangle1(a, 1); }), std::nullopt);
-    EXPECT_NE(output().find("==> VIEWPOINT "), std::string::npos);
+    EXPECT_NE(output().find("==> VIEWPOINT ON THE GLOBE"), std::string::npos);
     EXPECT_EQ(a, 90.0f);
+  }
+  for (float a : {0.0f, 360.0f, 720.0f, -360.0f}) {
+    SCOPED_TRACE(a);
+    fresh();
+    projtype.iproj = 12;
+    EXPECT_EQ(run([&] { sangle1(a, 1); }), std::nullopt);
+    EXPECT_EQ(output(), "");
+    EXPECT_EQ(llpparam.angle1, rad(a));
   }
   // Where the projection does not divide by them, the same values stand.
   fresh();

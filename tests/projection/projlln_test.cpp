@@ -221,6 +221,37 @@ TEST_F(ProjllnTest, UnknownProjectionNumber) {
   EXPECT_TRUE(asprinted(y[1], "-0.8814"));
 }
 
+// An origin whose image is the kernels' 1e20 for infinity has no place:
+// transverse Mercator about 0 at 90 E or W on the equator (x = +-1e20), and
+// the polar gnomonic on the equator, where 1e20 is turned by the origin's
+// longitude and comes out a little below it (5e19, -8.7e19 at 30 E). Each
+// is refused and the menu shown; the origin 89.9 E and the gnomonic's at
+// 1 N stand, far out as they are.
+TEST_F(ProjllnTest, OriginAtInfinityHasNoPlace) {
+  struct {
+    int iproj;
+    float olong, olat;
+    bool refused;
+  } cases[] = {{1, 90, 0, true},  {1, -90, 0, true},    {17, 30, 0, true},  {17, 0, 0, true},
+               {17, 45, 0, true}, {1, 89.9f, 0, false}, {17, 30, 1, false}, {1, 0, 45, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.iproj) + " at " + std::to_string(k.olong) + ", " + std::to_string(k.olat));
+    fresh();
+    ellipse(1);
+    params(0);
+    use(k.iproj);
+    float olong = k.olong, olat = k.olat;
+    // Refused: the menu, where 10, 20 are given instead.
+    keyboard("\n1\n10\n2\n20\n99\n");
+    EXPECT_EQ(run([&] { sllorig(olong, olat, 1); }), std::nullopt);
+    const std::string out = output();
+    EXPECT_EQ(out.find("THE ORIGIN HAS NO PLACE") != std::string::npos, k.refused) << out;
+    EXPECT_EQ(olong, k.refused ? 10.0f : k.olong);
+    EXPECT_TRUE(std::isfinite(llorig.xoffset) && std::fabs(llorig.xoffset) < 1e19f);
+    EXPECT_TRUE(std::isfinite(llorig.yoffset) && std::fabs(llorig.yoffset) < 1e19f);
+  }
+}
+
 TEST_F(ProjllnTest, OriginTranscripts) {
   float olong = 0, olat = 0;
   // Mode 2 on Mercator: an unknown answer projects again; 1 and 2 ask.
