@@ -4,24 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "console/system/host.hpp"
-#include "main/tolvek.hpp"
-#include "support/harness.hpp"
+#include "session.hpp"
 
 namespace {
 
-class MapSession : public ConsoleTest {
+class MapSession : public SessionTest {
  protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    host::install(std::make_shared<host::FixedHost>());
-  }
-  void TearDown() override {
-    host::install(nullptr);
-    ConsoleTest::TearDown();
-  }
+  using SessionTest::session;
+  // The session, and its transcript as expected.
   std::optional<int> session(const std::string& name, std::string& out) {
-    const std::optional<int> status = golden("main/golden/" + name, tolvek);
+    const std::optional<int> status = session(name);
     out = read_file(std::string(TOLVEK_TESTS_DIR) + "/main/golden/" + name + "/expected.txt");
     return status;
   }

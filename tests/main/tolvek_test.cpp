@@ -1,7 +1,5 @@
 #include "main/tolvek.hpp"
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,24 +20,15 @@
 #include "fmplot/stress/sish.hpp"
 #include "fmplot/stress/sishcheck.hpp"
 #include "plotdevice/pagepixels.hpp"
+#include "support/filelimit.hpp"
 #include "support/harness.hpp"
+#include "session.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class Tolvek : public ConsoleTest {
- protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    host::install(std::make_shared<host::FixedHost>());
-  }
-  void TearDown() override {
-    host::install(nullptr);
-    ConsoleTest::TearDown();
-  }
-  std::optional<int> session(const std::string& name) { return golden("main/golden/" + name, tolvek); }
-};
+using Tolvek = SessionTest;
 
 TEST_F(Tolvek, StartListBeforeReadingHelpAndQuit) {
   EXPECT_EQ(session("start_list_help_quit"), std::nullopt);
@@ -432,15 +421,12 @@ TEST_F(Tolvek, LostOutputEndsTheRunWithStatusThree) {
     fresh();
     examples(workdir());
     keyboard(c.keys);
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const rlimit small{200, old.rlim_max};
-    const auto oldsignal = ::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     int status = -1;
-    run([&] { status = tolvekrun(); });
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, oldsignal);
+    {
+      const filesizelimit full(200);
+      ASSERT_TRUE(full.ok());
+      run([&] { status = tolvekrun(); });
+    }
     EXPECT_EQ(status, c.status);
     const std::string out = output();
     EXPECT_EQ(out.find("WHILE WRITING") != std::string::npos, c.status == 3) << out;
@@ -502,15 +488,12 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
     examples(workdir());
     keyboard(keys);
     ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const rlimit small{4096, old.rlim_max};
-    const auto oldsignal = ::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     int status = -1;
-    run([&] { status = tolvekrun(); });
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, oldsignal);
+    {
+      const filesizelimit full(4096);
+      ASSERT_TRUE(full.ok());
+      run([&] { status = tolvekrun(); });
+    }
     ::unsetenv("TOLVEK_PAGE_DUMP");
     EXPECT_EQ(status, 3);
     const std::string out = output();

@@ -78,6 +78,16 @@ class ContoursTest : public PlotTest {
     EXPECT_EQ(run([&] { contours1(longmin, longmax, latmin, latmax, 1); }), std::nullopt);
     output();
   }
+  // The world Mercator about longitude 0 on the open plot, unclipped.
+  void worldmercator() {
+    run([] {
+      float olong = 0, olat = 0;
+      sllorig(olong, olat, 1);
+      scaled(1, 6, 19, 19, -anglerad.rad180, anglerad.rad180, -2, 2);
+      contourset.lclip = false;
+    });
+    output();
+  }
 };
 
 // The menu: clipping off and on again, a points per degree beyond 1000
@@ -296,13 +306,7 @@ TEST_F(ContoursTest, ClippingInTheLongitudeWindow) {
 // would cross the whole map.
 TEST_F(ContoursTest, LinesBreakAtTheSeam) {
   openplot();
-  run([] {
-    float olong = 0, olat = 0;
-    sllorig(olong, olat, 1);
-    scaled(1, 6, 19, 19, -anglerad.rad180, anglerad.rad180, -2, 2);
-    contourset.lclip = false;
-  });
-  output();
+  worldmercator();
   // Plain point drawing (GEBCO), a GSHHS polygon in one piece, and a
   // selection polygon with great-circle sides.
   draw(3, "gebco.txt", "1 3\n10 170\n10 -170\n10 -160\n", 0, 0, 0, 0);
@@ -345,13 +349,7 @@ TEST_F(ContoursTest, SinglePointBetweenTwoCrossingsIsNotDrawn) {
       SCOPED_TRACE(std::string(k.name) + (four ? " with a fourth point" : ""));
       fresh();
       openplot();
-      run([] {
-        float olong = 0, olat = 0;
-        sllorig(olong, olat, 1);
-        scaled(1, 6, 19, 19, -anglerad.rad180, anglerad.rad180, -2, 2);
-        contourset.lclip = false;
-      });
-      output();
+      worldmercator();
       draw(k.type, k.name, four ? k.four : k.three, -180, 180, -80, 80);
       closeplot();
       EXPECT_EQ(inkat(-175, 40), 0) << "a dot at the far edge";

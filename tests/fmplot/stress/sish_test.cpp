@@ -3,9 +3,6 @@
 // the slip and normal vectors of each plane.
 #include "fmplot/stress/sish.hpp"
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,6 +25,7 @@
 #include "math/anglelib/anglelib.hpp"
 #include "math/fault/fault.hpp"
 #include "sishcheck.hpp"
+#include "support/filelimit.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -379,11 +377,8 @@ class SiShFull : public SiSh {
   // One RUN of n records into the open file, under a size limit; whether
   // every line and the flush were taken.
   bool limitedrun(int n, rlim_t limit) {
-    rlimit old{};
-    EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const rlimit small{limit, old.rlim_max};
-    const auto oldsignal = ::signal(SIGXFSZ, SIG_IGN);
-    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const filesizelimit full(limit);
+    EXPECT_TRUE(full.ok());
     bool ok = true;
     run([&] {
       ok = writesishhead(2);
@@ -393,8 +388,6 @@ class SiShFull : public SiSh {
       }
       if (ok) ok = flushsish(2, n);
     });
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, oldsignal);
     return ok;
   }
   // The whole lines after the last header line of the file.
