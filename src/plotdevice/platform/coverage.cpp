@@ -405,7 +405,7 @@ bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
     j.outerleft = turn < 0;
   }
   if (!antialias_) return pieces(p, m, closed);
-  return !folds(p, m, closed) && outline(p, m, closed);
+  return outline(p, m, closed);
 }
 
 namespace {
@@ -427,26 +427,17 @@ bool meet(Pt a, Pt b, Pt c, Pt d) {
          (s4 == 0 && on(c, d, b));
 }
 
-// Squared distance between the segments a-b and c-d.
-double segdist2(Pt a, Pt b, Pt c, Pt d) {
-  if (meet(a, b, c, d)) return 0;
-  auto topoint = [](Pt q, Pt u, Pt v) {
-    const double dx = v.x - u.x, dy = v.y - u.y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((q.x - u.x) * dx + (q.y - u.y) * dy) / l2, 0.0, 1.0) : 0;
-    const double ex = u.x + t * dx - q.x, ey = u.y + t * dy - q.y;
-    return ex * ex + ey * ey;
-  };
-  return std::min({topoint(a, c, d), topoint(b, c, d), topoint(c, a, b), topoint(d, a, b)});
-}
 }  // namespace
 
-// Whether pieces of the outline that are not neighbours along the polyline
-// may overlap, where the sum of their coverage would be darker than their
-// union: a polyline crossing itself, doubling back on itself, passing
-// within a width of itself. Not when it turns one way only, less than half
-// a turn or once round; otherwise, when two of its segments far apart along
-// it come within a width of each other.
-bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
+// How far the turns alone tell that pieces of the outline not next to each
+// other along the polyline cannot overlap (see outline for the pieces).
+// Turning one way only: an open polyline turning less than half a turn, or
+// a closed one going once round, keeps every piece on its own side of its
+// neighbours' joints, so none can overlap another; an open one going once
+// round whose ends meet (a net's primitive circle, a symbol's outline) is
+// such a closed one but at the ends, where its two butt ends may overlap
+// each other or their neighbours. Anything else may overlap anywhere.
+Coverage::Reach Coverage::turns(const Pt* p, std::size_t m, bool closed) const {
   const std::size_t nseg = seg_.size();
   int sign = 0;
   bool oneway = true;
@@ -456,56 +447,22 @@ bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
     oneway = s == 0 || sign == 0 || s == sign;
     if (s != 0) sign = s;
   }
-  // A polyline whose ends meet (a net's primitive circle, within a few
-  // 1/256 pixel) has its first and last segments for neighbours.
-  const bool loop =
-      closed || (std::abs(p[0].x - p[m - 1].x) <= 1.0 / 64 && std::abs(p[0].y - p[m - 1].y) <= 1.0 / 64);
-  if (oneway) {
-    const Pt d0 = seg_[0].dir;
-    bool half = true;
-    int xflips = 0, yflips = 0;
-    for (std::size_t k = 1; k < nseg; ++k) {
-      const Pt d = seg_[k].dir, e = seg_[k - 1].dir;
-      const double c = cross(d0, d) * sign;
-      half = half && (c > 0 || (c == 0 && dot(d0, d) > 0));
-      xflips += (d.x > 0) != (e.x > 0) && d.x != 0 && e.x != 0;
-      yflips += (d.y > 0) != (e.y > 0) && d.y != 0 && e.y != 0;
-    }
-    if (!loop && half) return false;
-    if (loop && xflips <= 2 && yflips <= 2) return false;
+  if (!oneway) return Reach::anywhere;
+  const Pt d0 = seg_[0].dir;
+  bool half = true;
+  int xflips = 0, yflips = 0;
+  for (std::size_t k = 1; k < nseg; ++k) {
+    const Pt d = seg_[k].dir, e = seg_[k - 1].dir;
+    const double c = cross(d0, d) * sign;
+    half = half && (c > 0 || (c == 0 && dot(d0, d) > 0));
+    xflips += (d.x > 0) != (e.x > 0) && d.x != 0 && e.x != 0;
+    yflips += (d.y > 0) != (e.y > 0) && d.y != 0 && e.y != 0;
   }
-  // Segments sorted by the left of their boxes, each compared with those
-  // whose boxes, widened by the width, meet its own. Two that are close
-  // along the polyline as well (less than half a turn round a circle of a
-  // width's diameter) are kept apart by the joints between them.
-  const double reach = width_, near = 1.5707963267948966 * width_;
-  order_.resize(nseg);
-  along_.resize(nseg + 1);
-  along_[0] = 0;
-  for (std::size_t i = 0; i < nseg; ++i) {
-    order_[i] = static_cast<std::uint32_t>(i);
-    along_[i + 1] = along_[i] + seg_[i].len;
-  }
-  auto left = [&](std::size_t i) { return std::min(p[i].x, p[(i + 1) % m].x); };
-  std::sort(order_.begin(), order_.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return left(a) < left(b); });
-  for (std::size_t u = 0; u < nseg; ++u) {
-    const std::size_t i = order_[u];
-    const Pt a = p[i], b = p[(i + 1) % m];
-    const double right = std::max(a.x, b.x) + reach;
-    const double top = std::min(a.y, b.y) - reach, bottom = std::max(a.y, b.y) + reach;
-    for (std::size_t v = u + 1; v < nseg && left(order_[v]) <= right; ++v) {
-      const std::size_t j = order_[v];
-      const std::size_t lo = std::min(i, j), hi = std::max(i, j);
-      double between = along_[hi] - along_[lo + 1];
-      if (loop) between = std::min(between, along_[nseg] - along_[hi + 1] + along_[lo]);
-      if (hi == lo + 1 || (loop && lo == 0 && hi == nseg - 1) || between < near) continue;
-      const Pt c = p[j], d = p[(j + 1) % m];
-      if (std::max(c.y, d.y) < top || std::min(c.y, d.y) > bottom) continue;
-      if (segdist2(a, b, c, d) < reach * reach) return true;
-    }
-  }
-  return false;
+  const bool once = xflips <= 2 && yflips <= 2;
+  if (closed) return once ? Reach::nowhere : Reach::anywhere;
+  if (half) return Reach::nowhere;
+  const bool meet = std::abs(p[0].x - p[m - 1].x) <= 1.0 / 64 && std::abs(p[0].y - p[m - 1].y) <= 1.0 / 64;
+  return once && meet ? Reach::ends : Reach::anywhere;
 }
 
 // Whether no two edges of the polygon meet but neighbours at their common
@@ -575,21 +532,81 @@ bool Coverage::addpolygon(const Pt* p, std::size_t m) {
   return true;
 }
 
+namespace {
+// Twice the signed area of the polygon.
+double area2(const Pt* v, int n) {
+  double a = 0;
+  for (int i = 0; i < n; ++i) a += cross(v[i], v[(i + 1) % n]);
+  return a;
+}
+
+// The part of the convex polygon a (na points) inside the convex polygon b
+// (nb points), as its points in a's order, cut side by side; returns how
+// many (at most na + nb).
+int clip(const Pt* a, int na, const Pt* b, int nb, Pt* out) {
+  Pt buf[2][20];
+  const double sb = area2(b, nb) > 0 ? 1 : -1;
+  const Pt* in = a;
+  int n = na;
+  for (int e = 0; e < nb && n > 0; ++e) {
+    const Pt o = b[e], d = {b[(e + 1) % nb].x - o.x, b[(e + 1) % nb].y - o.y};
+    auto side = [&](Pt q) { return sb * cross(d, {q.x - o.x, q.y - o.y}); };
+    Pt* dst = e == nb - 1 ? out : buf[e % 2];
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+      const Pt u = in[(i + n - 1) % n], v = in[i];
+      const double su = side(u), sv = side(v);
+      if ((su < 0 && sv > 0) || (su > 0 && sv < 0)) {
+        const double t = su / (su - sv);
+        dst[k++] = {u.x + t * (v.x - u.x), u.y + t * (v.y - u.y)};
+      }
+      if (sv >= 0) dst[k++] = v;
+    }
+    in = dst;
+    n = k;
+  }
+  if (in != out) std::copy_n(in, n, out);
+  return n;
+}
+}  // namespace
+
 // The outline of the stroke, exact: where the sides of two segments meet
 // at a joint, the mitre outside (or the bevel) and the inner corner inside.
+//
+// Antialiased, a pixel takes the sum of the areas of it that the outline's
+// pieces cover: per segment the quadrilateral between its sides from the
+// cut at one joint (mitre tip through the joint's point to the inner
+// corner) to the cut at the next, or its butt end; per bevelled joint the
+// triangle of the bevel. The sum is the area of their union, and so exact,
+// only where no point lies in two pieces. Which pieces can share a point
+// is decided here, and wherever two can, their common part is computed or
+// the stroke is left to cairo:
+// - pieces next to each other along the polyline share only their cut:
+//   every inner corner lies within both segments (else it is cairo's);
+// - other pieces are apart when the turns say so (turns); otherwise every
+//   pair whose boxes meet is cut one by the other, and a common part
+//   (convex) of more than a millionth of a pixel is counted once, taken off
+//   the sum again;
+// - a point in three pieces or more, two common parts that meet, is
+//   cairo's, and so is a polyline whose pairs of pieces near one another
+//   are too many to be worth cutting.
 bool Coverage::outline(const Pt* p, std::size_t m, bool closed) {
   const std::size_t nseg = seg_.size();
   for (std::size_t i = 0; i < nseg; ++i)
     if (!(joint_[i].reach + joint_[(i + 1) % m].reach <= seg_[i].len)) return false;
   left_.clear();
   right_.clear();
+  // Per joint where the piece before it ends and the one after it starts.
+  ends_.resize(m);
   for (std::size_t k = 0; k < m; ++k) {
     const Pt v = p[k];
     const Joint& j = joint_[k];
+    End& e = ends_[k];
     if (!j.joined || j.mitre) {
       const Pt off = j.joined ? j.corner : seg_[k == 0 ? 0 : nseg - 1].off;
       left_.push_back({v.x + off.x, v.y + off.y});
       right_.push_back({v.x - off.x, v.y - off.y});
+      e = {left_.back(), right_.back(), left_.back(), right_.back(), false};
       continue;
     }
     // A bevel: the outer side cut straight from one segment's side to the
@@ -599,13 +616,178 @@ bool Coverage::outline(const Pt* p, std::size_t m, bool closed) {
       left_.push_back({v.x + oa.x, v.y + oa.y});
       left_.push_back({v.x + ob.x, v.y + ob.y});
       right_.push_back({v.x - j.corner.x, v.y - j.corner.y});
+      e = {left_[left_.size() - 2], right_.back(), left_.back(), right_.back(), true};
     } else {
       right_.push_back({v.x - oa.x, v.y - oa.y});
       right_.push_back({v.x - ob.x, v.y - ob.y});
       left_.push_back({v.x + j.corner.x, v.y + j.corner.y});
+      e = {left_.back(), right_[right_.size() - 2], left_.back(), right_.back(), true};
     }
   }
+  const Reach reach = turns(p, m, closed);
+  overlap_.clear();
+  if (reach != Reach::nowhere) {
+    makepieces();
+    if (!overlaps(reach == Reach::ends, closed)) return false;
+  }
   ring(left_, right_, closed, [this](Pt a, Pt b) { edge(a, b); });
+  // Common parts taken off: their edges the other way round.
+  for (const Overlap& o : overlap_)
+    for (int i = 0; i < o.n; ++i) edge(o.v[(i + 1) % o.n], o.v[i]);
+  return true;
+}
+
+// The pieces of the outline in order along it, each with its box: a
+// bevelled joint's triangle, then the next segment's quadrilateral. All of
+// them run round the same way as the outline.
+void Coverage::makepieces() {
+  const std::size_t m = ends_.size(), nseg = seg_.size();
+  piece_.clear();
+  auto add = [&](std::initializer_list<Pt> v, bool bevel) {
+    Piece q;
+    q.n = 0;
+    q.bevel = bevel;
+    q.x0 = q.y0 = HUGE_VAL;
+    q.x1 = q.y1 = -HUGE_VAL;
+    for (Pt u : v) {
+      q.v[q.n++] = u;
+      q.x0 = std::min(q.x0, u.x), q.x1 = std::max(q.x1, u.x);
+      q.y0 = std::min(q.y0, u.y), q.y1 = std::max(q.y1, u.y);
+    }
+    piece_.push_back(q);
+  };
+  for (std::size_t k = 0; k < nseg; ++k) {
+    const End& e = ends_[k];
+    if (e.bevel) {
+      // Outer side left: the bevel from the left ends to the inner corner;
+      // right: from the inner corner to the right ends.
+      if (e.aL.x != e.bL.x || e.aL.y != e.bL.y)
+        add({e.aL, e.bL, e.aR}, true);
+      else
+        add({e.bL, e.bR, e.aR}, true);
+    }
+    const End& f = ends_[(k + 1) % m];
+    add({e.bL, f.aL, f.aR, e.bR}, false);
+  }
+}
+
+// Whether the pieces i < j are next to each other along the outline: one
+// after the other, or with a bevel's triangle between.
+bool Coverage::neighbours(std::size_t i, std::size_t j, bool closed) const {
+  const std::size_t n = piece_.size();
+  if (j - i == 1 || (j - i == 2 && piece_[i + 1].bevel)) return true;
+  if (!closed) return false;
+  return n - (j - i) == 1 || (n - (j - i) == 2 && piece_[(j + 1) % n].bevel);
+}
+
+// Cuts the pieces i and j one by the other; true, keeping the common part,
+// when they share more than a millionth of a pixel.
+bool Coverage::common(std::size_t i, std::size_t j) {
+  const Piece &a = piece_[i], &b = piece_[j];
+  if (a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0) return false;
+  Overlap o;
+  o.a = static_cast<std::uint32_t>(i);
+  o.b = static_cast<std::uint32_t>(j);
+  o.n = clip(a.v, a.n, b.v, b.n, o.v);
+  if (o.n < 3 || std::abs(area2(o.v, o.n)) <= 2e-6) return false;
+  overlap_.push_back(o);
+  return true;
+}
+
+// Finds the common parts of pieces not next to each other: of the first
+// and last pieces with all others when only the ends may overlap, else of
+// every pair whose boxes meet, found by the cells of a grid over the
+// stroke. False when the stroke is cairo's: a point in three pieces, or
+// more pairs to cut than the stroke is worth.
+bool Coverage::overlaps(bool endsonly, bool closed) {
+  const std::size_t n = piece_.size();
+  if (n < 3) return true;
+  if (endsonly) {
+    for (std::size_t j = 1; j < n; ++j)
+      if (!neighbours(0, j, closed)) common(0, j);
+    for (std::size_t i = 1; i + 1 < n; ++i)
+      if (!neighbours(i, n - 1, closed)) common(i, n - 1);
+  } else if (n <= 32) {
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i + 1; j < n; ++j)
+        if (!neighbours(i, j, closed)) common(i, j);
+  } else {
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (const Piece& q : piece_)
+      x0 = std::min(x0, q.x0), y0 = std::min(y0, q.y0), x1 = std::max(x1, q.x1), y1 = std::max(y1, q.y1);
+    // About one cell a piece, and never more than four.
+    double side = std::max(1.0, std::sqrt((x1 - x0) * (y1 - y0) / static_cast<double>(n)));
+    std::size_t nx = 0, ny = 0;
+    for (;; side *= 1.5) {
+      nx = static_cast<std::size_t>((x1 - x0) / side) + 1;
+      ny = static_cast<std::size_t>((y1 - y0) / side) + 1;
+      if (nx * ny <= 4 * n) break;
+    }
+    const double inv = 1 / side;
+    auto cellx = [&](double x) { return static_cast<std::size_t>((x - x0) * inv); };
+    auto celly = [&](double y) { return static_cast<std::size_t>((y - y0) * inv); };
+    // The pieces of each cell, counted then placed.
+    const std::size_t budget = 16 * n + 1024;
+    cellstart_.assign(nx * ny + 1, 0);
+    std::size_t entries = 0;
+    for (const Piece& q : piece_) {
+      const std::size_t cx0 = cellx(q.x0), cx1 = cellx(q.x1), cy0 = celly(q.y0), cy1 = celly(q.y1);
+      entries += (cx1 - cx0 + 1) * (cy1 - cy0 + 1);
+      if (entries > budget) return false;
+      for (std::size_t cy = cy0; cy <= cy1; ++cy)
+        for (std::size_t cx = cx0; cx <= cx1; ++cx) ++cellstart_[cy * nx + cx + 1];
+    }
+    for (std::size_t c = 1; c <= nx * ny; ++c) cellstart_[c] += cellstart_[c - 1];
+    cellitems_.resize(entries);
+    cellfill_.assign(cellstart_.begin(), cellstart_.end() - 1);
+    for (std::size_t i = 0; i < n; ++i) {
+      const Piece& q = piece_[i];
+      const std::size_t cx0 = cellx(q.x0), cx1 = cellx(q.x1), cy0 = celly(q.y0), cy1 = celly(q.y1);
+      for (std::size_t cy = cy0; cy <= cy1; ++cy)
+        for (std::size_t cx = cx0; cx <= cx1; ++cx)
+          cellitems_[cellfill_[cy * nx + cx]++] = static_cast<std::uint32_t>(i);
+    }
+    // Each pair in the cell holding the corner where their boxes' common
+    // box starts, so once.
+    std::size_t tried = 0;
+    for (std::size_t c = 0; c < nx * ny; ++c) {
+      const std::uint32_t* item = &cellitems_[cellstart_[c]];
+      const std::size_t count = cellstart_[c + 1] - cellstart_[c];
+      tried += count * (count - 1) / 2;
+      if (tried > 4 * budget) return false;
+      for (std::size_t u = 0; u < count; ++u)
+        for (std::size_t v = u + 1; v < count; ++v) {
+          const std::size_t i = item[u], j = item[v];
+          const Piece &a = piece_[i], &b = piece_[j];
+          if (a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0) continue;
+          if (cellx(std::max(a.x0, b.x0)) + nx * celly(std::max(a.y0, b.y0)) != c) continue;
+          if (!neighbours(i, j, closed)) common(i, j);
+        }
+    }
+  }
+  if (overlap_.size() < 2) return true;
+  // A point in three pieces lies in two common parts of one piece: for each
+  // piece in more than one, they must be apart.
+  shared_.clear();
+  for (std::uint32_t k = 0; k < overlap_.size(); ++k) {
+    shared_.push_back({overlap_[k].a, k});
+    shared_.push_back({overlap_[k].b, k});
+  }
+  std::sort(shared_.begin(), shared_.end(),
+            [](const auto& u, const auto& v) { return u.first < v.first; });
+  for (std::size_t s = 0; s < shared_.size();) {
+    std::size_t e = s + 1;
+    while (e < shared_.size() && shared_[e].first == shared_[s].first) ++e;
+    if (e - s > 8) return false;
+    for (std::size_t u = s; u < e; ++u)
+      for (std::size_t v = u + 1; v < e; ++v) {
+        const Overlap &a = overlap_[shared_[u].second], &b = overlap_[shared_[v].second];
+        Pt out[20];
+        const int k = clip(a.v, a.n, b.v, b.n, out);
+        if (k >= 3 && std::abs(area2(out, k)) > 2e-6) return false;
+      }
+    s = e;
+  }
   return true;
 }
 

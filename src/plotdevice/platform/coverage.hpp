@@ -14,6 +14,7 @@
 // downwards, pixel (i, j) the unit square from (i, j).
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace canvas {
@@ -88,8 +89,15 @@ class Coverage {
   bool addpolyline(const Pt* p, std::size_t m, bool closed);
   bool addpolygon(const Pt* p, std::size_t m);
   bool simple(const Pt* p, std::size_t m);
-  bool folds(const Pt* p, std::size_t m, bool closed);
+  // Which pieces of a polyline's outline the turns leave to be cut one by
+  // another: none, those at its ends, or any.
+  enum class Reach { nowhere, ends, anywhere };
+  Reach turns(const Pt* p, std::size_t m, bool closed) const;
   bool outline(const Pt* p, std::size_t m, bool closed);
+  void makepieces();
+  bool neighbours(std::size_t i, std::size_t j, bool closed) const;
+  bool common(std::size_t i, std::size_t j);
+  bool overlaps(bool endsonly, bool closed);
   bool pieces(const Pt* p, std::size_t m, bool closed);
   void addsquare(Pt c, double side);
   void edge(Pt a, Pt b);
@@ -143,7 +151,30 @@ class Coverage {
   };
   std::vector<Box> pieces_;  // the pixels each piece of the stroke may reach
   std::vector<std::uint32_t> order_;
-  std::vector<double> along_;
+  // Antialiased, per joint the left and right ends of the piece of the
+  // outline before it (a) and of the one after it (b), which differ at a
+  // bevel; the pieces (convex, at most four points) with their boxes; the
+  // common parts of pairs of them, taken off again.
+  struct End {
+    Pt aL, aR, bL, bR;
+    bool bevel;
+  };
+  struct Piece {
+    Pt v[4];
+    int n;
+    bool bevel;
+    double x0, y0, x1, y1;
+  };
+  struct Overlap {
+    std::uint32_t a, b;
+    int n;
+    Pt v[8];
+  };
+  std::vector<End> ends_;
+  std::vector<Piece> piece_;
+  std::vector<Overlap> overlap_;
+  std::vector<std::uint32_t> cellstart_, cellfill_, cellitems_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> shared_;
   // Strokes drawn again on a later page (a net's frame) are kept as the
   // pixels they paint; a table of recent strokes tells the repeated.
   std::vector<Kept> kept_;
