@@ -670,6 +670,53 @@ TEST_F(CanvasTest, TextsAreCairosPixels) {
   }
 }
 
+// Glyph images are kept per size within a bound in bytes: eight sizes near
+// the largest kept, every glyph of each, never hold more; a size
+// forgotten is rendered again, the same pixels.
+TEST_F(CanvasTest, KeptGlyphsStayWithinTheirBound) {
+  c = win->begincontext(true);
+  std::string all;
+  for (int ch = 32; ch < 256; ++ch) all += static_cast<char>(ch);
+  std::size_t most = 0;
+  for (int k = 0; k < 8; ++k) {
+    c->fontsize(200 - 7.5 * k);
+    c->showtext(-20000, 100, all);
+    EXPECT_GT(c->textwidth(all), 10000.0);
+    most = std::max(most, c->glyphbytes());
+    EXPECT_LE(c->glyphbytes(), canvas::Context::maxglyphbytes) << k;
+  }
+  // More than one size's worth was asked for.
+  EXPECT_GT(most, canvas::Context::maxglyphbytes / 2);
+  for (double size : {200.0, 147.5}) {
+    c->clear();
+    c->fontsize(size);
+    c->fillcolor(0, 0, 0);
+    c->showtext(10, 60, "AVWg/");
+    CairoPage ref(c->width(), c->height(), true);
+    ref.text(10, 60, size, "AVWg/", 0, 0, 0);
+    EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << size;
+  }
+}
+
+// A text far longer than the page, its glyphs touching (so added up before
+// they are composited), is added up on the page only: cairo's pixels.
+TEST_F(CanvasTest, ALongTextOfTouchingGlyphsIsCairosOnThePage) {
+  for (bool antialias : {false, true}) {
+    c = win->begincontext(antialias);
+    const std::string slashes(2000, '/');
+    for (double x : {-30000.3, -130.6, 170.2}) {
+      c->clear();
+      c->fontsize(200);
+      c->fillcolor(0.1, 0.2, 0.7);
+      c->showtext(x, 20, slashes);
+      CairoPage ref(c->width(), c->height(), antialias);
+      ref.text(x, 20, 200, slashes, 0.1, 0.2, 0.7);
+      EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << antialias << " " << x;
+      EXPECT_GT(page().inked(0, 0, 299, 199), 1000) << x;
+    }
+  }
+}
+
 // The page remembers where it was drawn on in tiles, rows of them longer
 // than one word of bits on a page this wide; every tile drawn on is
 // whitened, the last ones cut at the page's sides.

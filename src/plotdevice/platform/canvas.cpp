@@ -478,6 +478,7 @@ struct Context::Glyph {
 struct Context::Face {
   double size;
   std::array<Glyph, 256> glyphs;
+  std::size_t bytes = sizeof(Face);  // with its glyphs' images
 };
 
 namespace {
@@ -561,10 +562,21 @@ Context::Face* Context::face() {
   if (!(size_ <= maxkeptsize)) return nullptr;
   for (auto& f : faces_)
     if (f->size == size_) return f.get();
-  if (faces_.size() >= maxfaces) faces_.clear();
+  if (faces_.size() >= maxfaces || glyphbytes_ + sizeof(Face) > maxglyphbytes) dropfaces(nullptr);
   faces_.push_back(std::make_unique<Face>());
   faces_.back()->size = size_;
+  glyphbytes_ += sizeof(Face);
   return faces_.back().get();
+}
+
+// Forgets the glyphs of every size but the one being drawn (whose glyphs a
+// text being placed points to).
+void Context::dropfaces(const Face* keep) {
+  std::erase_if(faces_, [&](const std::unique_ptr<Face>& f) {
+    if (f.get() == keep) return false;
+    glyphbytes_ -= f->bytes;
+    return true;
+  });
 }
 
 const Context::Glyph& Context::glyph(Face& f, unsigned char c) {
@@ -621,7 +633,11 @@ const Context::Glyph& Context::glyph(Face& f, unsigned char c) {
     g.w = c1 - c0 + 1;
     g.h = r1 - r0 + 1;
     g.pitch = (g.w + 3) / 4 * 4;
-    g.image.assign(static_cast<std::size_t>(g.pitch) * g.h, 0);
+    const std::size_t bytes = static_cast<std::size_t>(g.pitch) * g.h;
+    if (glyphbytes_ + bytes > maxglyphbytes) dropfaces(&f);
+    f.bytes += bytes;
+    glyphbytes_ += bytes;
+    g.image.assign(bytes, 0);
     for (int r = 0; r < g.h; ++r)
       std::copy_n(data + (r0 + r) * stride + c0, g.w, &g.image[static_cast<std::size_t>(r) * g.pitch]);
   }
@@ -724,18 +740,29 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
     for (const Placed& p : placed) composite(p.g->image.data(), p.g->pitch, p.g->h, p.x, p.y);
     return;
   }
-  // Glyphs that touch: their images added (to at most full coverage) first.
-  const int w = x1 - x0, h = y1 - y0, pitch = (w + 3) / 4 * 4;
-  // A glyph's last four columns may reach past the last row: its columns
-  // past its ink add nothing.
-  textmask_.assign(static_cast<std::size_t>(pitch) * h + 4, 0);
-  for (const Placed& p : placed)
-    for (int r = 0; r < p.g->h; ++r) {
-      unsigned char* m = &textmask_[static_cast<std::size_t>(p.y - y0 + r) * pitch + (p.x - x0)];
-      const unsigned char* g = &p.g->image[static_cast<std::size_t>(r) * p.g->pitch];
-      addsat8(m, g, p.g->pitch);
+  // Glyphs that touch: their images added (to at most full coverage) first,
+  // on the part of the page they cover only.
+  const int mx0 = std::max(x0, 0), my0 = std::max(y0, 0), mx1 = std::min(x1, w_), my1 = std::min(y1, h_);
+  if (mx0 >= mx1 || my0 >= my1) return;
+  // A glyph's last four columns may reach three past the mask's right: its
+  // columns past its ink add nothing, and no glyph reaches further.
+  const int w = mx1 - mx0, h = my1 - my0, pitch = (w + 3) / 4 * 4 + 4;
+  textmask_.assign(static_cast<std::size_t>(pitch) * h, 0);
+  for (const Placed& p : placed) {
+    const int c0 = std::max(0, mx0 - p.x), c1 = std::min(p.g->w, mx1 - p.x);
+    const int r0 = std::max(0, my0 - p.y), r1 = std::min(p.g->h, my1 - p.y);
+    for (int r = r0; r < r1; ++r) {
+      unsigned char* m = &textmask_[static_cast<std::size_t>(p.y - my0 + r) * pitch + (p.x + c0 - mx0)];
+      const unsigned char* g = &p.g->image[static_cast<std::size_t>(r) * p.g->pitch + c0];
+      if (c0 == 0 && c1 == p.g->w) {
+        addsat8(m, g, p.g->pitch);
+        continue;
+      }
+      // Cut by a side of the page.
+      for (int c = 0; c < c1 - c0; ++c) m[c] = static_cast<unsigned char>(std::min(255, m[c] + g[c]));
     }
-  composite(textmask_.data(), pitch, h, x0, y0);
+  }
+  composite(textmask_.data(), pitch, h, mx0, my0);
 }
 
 void Context::touched(int x0, int y0, int x1, int y1) {
