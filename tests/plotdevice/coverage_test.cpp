@@ -298,6 +298,14 @@ TEST(CoverageTest, WhatNeedsCairoIsLeftToIt) {
   EXPECT_FALSE(page.stroke({{10, 10}, {10, 10}}, 1));
   // Three segments across one point: three pieces would share it.
   EXPECT_FALSE(page.stroke({{5, 24}, {59, 24}, {20, 6}, {44, 42}, {32, 4}, {32, 44}}, 1));
+  // A long zigzag, turning both ways, that might overlap itself anywhere:
+  // too long to be worth cutting; shorter, it is drawn here.
+  Page wide(9000, 24, true);
+  std::vector<Pt> zigzag;
+  for (int i = 0; i < 4200; ++i) zigzag.push_back({2 + 2.1 * i, i % 2 ? 4.3 : 19.7});
+  EXPECT_FALSE(wide.stroke(zigzag, 1));
+  zigzag.resize(4000);
+  EXPECT_TRUE(wide.stroke(zigzag, 1));
   // Its ends meeting (within 1/64 pixel) is no overlap: a circle.
   std::vector<Pt> circle;
   for (int i = 0; i < 200; ++i)

@@ -21,6 +21,10 @@ constexpr double miterlimit = 10;
 constexpr std::size_t maxkeptruns = std::size_t{1} << 19, maxkeptpixels = std::size_t{1} << 21,
                       maxkeptpoints = std::size_t{1} << 18;
 constexpr std::size_t keptslots = 4096, seenslots = 8192, seenways = 8;
+// Antialiased, a polyline of more segments than this that may overlap itself
+// anywhere is cairo's: cutting its pieces one by another would cost more
+// than cairo's stroke saves.
+constexpr std::size_t maxcut = 4096;
 
 double dot(Pt a, Pt b) {
   return a.x * b.x + a.y * b.y;
@@ -386,6 +390,14 @@ bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
     }
     seg_[i] = {d, {-d.y * half, d.x * half}, len};
   }
+  // Antialiased, what the turns leave to be cut (see outline): a long
+  // polyline that may overlap itself anywhere (a coastline) is cairo's at
+  // once, its pairs of pieces near one another too many to be worth it.
+  Reach reach = Reach::nowhere;
+  if (antialias_) {
+    reach = turns(p, m, closed);
+    if (reach == Reach::anywhere && nseg > maxcut) return false;
+  }
   joint_.resize(m);
   for (std::size_t k = 0; k < m; ++k) {
     Joint& j = joint_[k];
@@ -403,9 +415,15 @@ bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
     j.corner = {(a.off.x + b.off.x) * inv, (a.off.y + b.off.y) * inv};
     j.reach = 1 + c > 0 ? half * std::abs(turn) * inv : HUGE_VAL;
     j.outerleft = turn < 0;
+    // Antialiased, each inner corner must lie within both its segments:
+    // told as soon as known, so that a long polyline that is cairo's (a
+    // coastline in steps of a fraction of a pixel) costs little here.
+    if (antialias_ && k > 0 && !(joint_[k - 1].reach + j.reach <= seg_[k - 1].len)) return false;
   }
   if (!antialias_) return pieces(p, m, closed);
-  return outline(p, m, closed);
+  const std::size_t last = nseg - 1;  // the one segment not yet told
+  if (!(joint_[last].reach + joint_[(last + 1) % m].reach <= seg_[last].len)) return false;
+  return outline(p, m, closed, reach);
 }
 
 namespace {
@@ -588,12 +606,11 @@ int clip(const Pt* a, int na, const Pt* b, int nb, Pt* out) {
 //   (convex) of more than a millionth of a pixel is counted once, taken off
 //   the sum again;
 // - a point in three pieces or more, two common parts that meet, is
-//   cairo's, and so is a polyline whose pairs of pieces near one another
+//   cairo's, and so is a polyline of more than maxcut segments whose turns
+//   leave any pair to be cut, or whose pairs of pieces near one another
 //   are too many to be worth cutting.
-bool Coverage::outline(const Pt* p, std::size_t m, bool closed) {
+bool Coverage::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
   const std::size_t nseg = seg_.size();
-  for (std::size_t i = 0; i < nseg; ++i)
-    if (!(joint_[i].reach + joint_[(i + 1) % m].reach <= seg_[i].len)) return false;
   left_.clear();
   right_.clear();
   // Per joint where the piece before it ends and the one after it starts.
@@ -624,7 +641,6 @@ bool Coverage::outline(const Pt* p, std::size_t m, bool closed) {
       e = {left_.back(), right_[right_.size() - 2], left_.back(), right_.back(), true};
     }
   }
-  const Reach reach = turns(p, m, closed);
   overlap_.clear();
   if (reach != Reach::nowhere) {
     makepieces();
@@ -654,6 +670,13 @@ void Coverage::makepieces() {
       q.x0 = std::min(q.x0, u.x), q.x1 = std::max(q.x1, u.x);
       q.y0 = std::min(q.y0, u.y), q.y1 = std::max(q.y1, u.y);
     }
+    // Across its first side (a quadrilateral's is its segment's left side):
+    // where it lies along that.
+    const Pt d = {q.v[1].x - q.v[0].x, q.v[1].y - q.v[0].y};
+    const double len = std::sqrt(dot(d, d));
+    q.axis = len > 0 ? Pt{-d.y / len, d.x / len} : Pt{0, 0};
+    q.lo = HUGE_VAL, q.hi = -HUGE_VAL;
+    for (int i = 0; i < q.n; ++i) q.lo = std::min(q.lo, dot(q.axis, q.v[i])), q.hi = std::max(q.hi, dot(q.axis, q.v[i]));
     piece_.push_back(q);
   };
   for (std::size_t k = 0; k < nseg; ++k) {
@@ -676,8 +699,7 @@ void Coverage::makepieces() {
 bool Coverage::neighbours(std::size_t i, std::size_t j, bool closed) const {
   const std::size_t n = piece_.size();
   if (j - i == 1 || (j - i == 2 && piece_[i + 1].bevel)) return true;
-  if (!closed) return false;
-  return n - (j - i) == 1 || (n - (j - i) == 2 && piece_[(j + 1) % n].bevel);
+  return closed && (n - (j - i) == 1 || (n - (j - i) == 2 && piece_[(j + 1) % n].bevel));
 }
 
 // Cuts the pieces i and j one by the other; true, keeping the common part,
@@ -685,6 +707,13 @@ bool Coverage::neighbours(std::size_t i, std::size_t j, bool closed) const {
 bool Coverage::common(std::size_t i, std::size_t j) {
   const Piece &a = piece_[i], &b = piece_[j];
   if (a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0) return false;
+  // Apart across a side of either: the other wholly beyond it.
+  auto beyond = [](const Piece& p, const Piece& q) {
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (int i = 0; i < q.n; ++i) lo = std::min(lo, dot(p.axis, q.v[i])), hi = std::max(hi, dot(p.axis, q.v[i]));
+    return hi <= p.lo || lo >= p.hi;
+  };
+  if (beyond(a, b) || beyond(b, a)) return false;
   Overlap o;
   o.a = static_cast<std::uint32_t>(i);
   o.b = static_cast<std::uint32_t>(j);
@@ -778,7 +807,7 @@ bool Coverage::overlaps(bool endsonly, bool closed) {
   for (std::size_t s = 0; s < shared_.size();) {
     std::size_t e = s + 1;
     while (e < shared_.size() && shared_[e].first == shared_[s].first) ++e;
-    if (e - s > 8) return false;
+    if (e - s > 32) return false;
     for (std::size_t u = s; u < e; ++u)
       for (std::size_t v = u + 1; v < e; ++v) {
         const Overlap &a = overlap_[shared_[u].second], &b = overlap_[shared_[v].second];

@@ -93,7 +93,7 @@ class Coverage {
   // another: none, those at its ends, or any.
   enum class Reach { nowhere, ends, anywhere };
   Reach turns(const Pt* p, std::size_t m, bool closed) const;
-  bool outline(const Pt* p, std::size_t m, bool closed);
+  bool outline(const Pt* p, std::size_t m, bool closed, Reach reach);
   void makepieces();
   bool neighbours(std::size_t i, std::size_t j, bool closed) const;
   bool common(std::size_t i, std::size_t j);
@@ -164,6 +164,8 @@ class Coverage {
     int n;
     bool bevel;
     double x0, y0, x1, y1;
+    Pt axis;         // across its first side
+    double lo, hi;   // where it lies along the axis
   };
   struct Overlap {
     std::uint32_t a, b;
