@@ -680,7 +680,7 @@ TEST_F(CanvasTest, KeptGlyphsStayWithinTheirBound) {
   std::size_t most = 0;
   for (int k = 0; k < 8; ++k) {
     c->fontsize(200 - 7.5 * k);
-    c->showtext(-20000, 100, all);
+    for (char ch : all) c->showtext(10, 60, std::string(1, ch));
     EXPECT_GT(c->textwidth(all), 10000.0);
     most = std::max(most, c->glyphbytes());
     EXPECT_LE(c->glyphbytes(), canvas::Context::maxglyphbytes) << k;

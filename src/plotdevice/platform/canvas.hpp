@@ -115,7 +115,8 @@ class Context {
   struct Face;
   Face* face();
   void dropfaces(const Face* keep);
-  const Glyph& glyph(Face& f, unsigned char c);
+  Glyph& glyph(Face& f, unsigned char c);
+  void image(Face& f, Glyph& g);
   void painttext(Face& f, double x, double y, std::string_view latin1);
   void touched(int x0, int y0, int x1, int y1);
   // The page's pixels are written here between cairo's drawing: cairo's is

@@ -452,9 +452,9 @@ bool meet(Pt a, Pt b, Pt c, Pt d) {
 // Turning one way only: an open polyline turning less than half a turn, or
 // a closed one going once round, keeps every piece on its own side of its
 // neighbours' joints, so none can overlap another; an open one going once
-// round whose ends meet (a net's primitive circle, a symbol's outline) is
-// such a closed one but at the ends, where its two butt ends may overlap
-// each other or their neighbours. Anything else may overlap anywhere.
+// round whose last point is its first (a symbol's outline) is such a closed
+// one but at that point, where its two butt ends overlap (see outline).
+// Anything else may overlap anywhere.
 Coverage::Reach Coverage::turns(const Pt* p, std::size_t m, bool closed) const {
   const std::size_t nseg = seg_.size();
   int sign = 0;
@@ -479,8 +479,7 @@ Coverage::Reach Coverage::turns(const Pt* p, std::size_t m, bool closed) const {
   const bool once = xflips <= 2 && yflips <= 2;
   if (closed) return once ? Reach::nowhere : Reach::anywhere;
   if (half) return Reach::nowhere;
-  const bool meet = std::abs(p[0].x - p[m - 1].x) <= 1.0 / 64 && std::abs(p[0].y - p[m - 1].y) <= 1.0 / 64;
-  return once && meet ? Reach::ends : Reach::anywhere;
+  return once && p[0].x == p[m - 1].x && p[0].y == p[m - 1].y ? Reach::ends : Reach::anywhere;
 }
 
 // Whether no two edges of the polygon meet but neighbours at their common
@@ -613,38 +612,43 @@ bool Coverage::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
   const std::size_t nseg = seg_.size();
   left_.clear();
   right_.clear();
-  // Per joint where the piece before it ends and the one after it starts.
-  ends_.resize(m);
   for (std::size_t k = 0; k < m; ++k) {
-    const Pt v = p[k];
-    const Joint& j = joint_[k];
-    End& e = ends_[k];
-    if (!j.joined || j.mitre) {
-      const Pt off = j.joined ? j.corner : seg_[k == 0 ? 0 : nseg - 1].off;
-      left_.push_back({v.x + off.x, v.y + off.y});
-      right_.push_back({v.x - off.x, v.y - off.y});
-      e = {left_.back(), right_.back(), left_.back(), right_.back(), false};
-      continue;
-    }
-    // A bevel: the outer side cut straight from one segment's side to the
-    // next's.
-    const Pt oa = seg_[(k + m - 1) % m].off, ob = seg_[k].off;
-    if (j.outerleft) {
-      left_.push_back({v.x + oa.x, v.y + oa.y});
-      left_.push_back({v.x + ob.x, v.y + ob.y});
-      right_.push_back({v.x - j.corner.x, v.y - j.corner.y});
-      e = {left_[left_.size() - 2], right_.back(), left_.back(), right_.back(), true};
-    } else {
-      right_.push_back({v.x - oa.x, v.y - oa.y});
-      right_.push_back({v.x - ob.x, v.y - ob.y});
-      left_.push_back({v.x + j.corner.x, v.y + j.corner.y});
-      e = {left_.back(), right_[right_.size() - 2], left_.back(), right_.back(), true};
-    }
+    const End e = end(p, k);
+    left_.push_back(e.aL);
+    if (e.bevel && (e.aL.x != e.bL.x || e.aL.y != e.bL.y)) left_.push_back(e.bL);
+    right_.push_back(e.aR);
+    if (e.bevel && (e.aR.x != e.bR.x || e.aR.y != e.bR.y)) right_.push_back(e.bR);
   }
   overlap_.clear();
-  if (reach != Reach::nowhere) {
-    makepieces();
-    if (!overlaps(reach == Reach::ends, closed)) return false;
+  if (reach == Reach::ends) {
+    // The closed polyline's pieces but the first and last are the open
+    // one's. Where its joint at the first point has its inner corner within
+    // both segments, the open one's butt ends reach no further than the
+    // closed one's first and last pieces, where they overlap each other
+    // inside the corner: their union is outlined as the closed one's, its
+    // inner side meeting at the inner corner, its outer side notched through
+    // the point.
+    const Pt a = seg_[nseg - 1].dir, b = seg_[0].dir;
+    const double c = dot(a, b), turn = cross(a, b);
+    const double reach0 = 1 + c > 0 ? width_ / 2 * std::abs(turn) / (1 + c) : HUGE_VAL;
+    if (reach0 + joint_[1].reach <= seg_[0].len && joint_[m - 2].reach + reach0 <= seg_[nseg - 1].len) {
+      const Pt v = p[0], oa = seg_[nseg - 1].off, ob = seg_[0].off;
+      const Pt corner = {(oa.x + ob.x) / (1 + c), (oa.y + ob.y) / (1 + c)};
+      if (turn > 0) {
+        left_.front() = left_.back() = {v.x + corner.x, v.y + corner.y};
+        right_.push_back(v);
+      } else {
+        right_.front() = right_.back() = {v.x - corner.x, v.y - corner.y};
+        left_.push_back(v);
+      }
+      closed = true;
+    } else {
+      reach = Reach::anywhere;
+    }
+  }
+  if (reach == Reach::anywhere) {
+    makepieces(p);
+    if (!overlaps(closed)) return false;
   }
   ring(left_, right_, closed, [this](Pt a, Pt b) { edge(a, b); });
   // Common parts taken off: their edges the other way round.
@@ -653,45 +657,68 @@ bool Coverage::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
   return true;
 }
 
+// Where the pieces of the outline before and after the joint k end: at
+// the joint's cut (the mitre tip, the point, the inner corner), or its butt
+// end, or on the outer side at the ends of a bevel.
+Coverage::End Coverage::end(const Pt* p, std::size_t k) const {
+  const std::size_t m = joint_.size(), nseg = seg_.size();
+  const Pt v = p[k];
+  const Joint& j = joint_[k];
+  if (!j.joined || j.mitre) {
+    const Pt off = j.joined ? j.corner : seg_[k == 0 ? 0 : nseg - 1].off;
+    const Pt l = {v.x + off.x, v.y + off.y}, r = {v.x - off.x, v.y - off.y};
+    return {l, r, l, r, false};
+  }
+  // A bevel: the outer side cut straight from one segment's side to the
+  // next's.
+  const Pt oa = seg_[(k + m - 1) % m].off, ob = seg_[k].off;
+  if (j.outerleft) {
+    const Pt r = {v.x - j.corner.x, v.y - j.corner.y};
+    return {{v.x + oa.x, v.y + oa.y}, r, {v.x + ob.x, v.y + ob.y}, r, true};
+  }
+  const Pt l = {v.x + j.corner.x, v.y + j.corner.y};
+  return {l, {v.x - oa.x, v.y - oa.y}, l, {v.x - ob.x, v.y - ob.y}, true};
+}
+
 // The pieces of the outline in order along it, each with its box: a
 // bevelled joint's triangle, then the next segment's quadrilateral. All of
 // them run round the same way as the outline.
-void Coverage::makepieces() {
-  const std::size_t m = ends_.size(), nseg = seg_.size();
+void Coverage::makepieces(const Pt* p) {
+  const std::size_t m = joint_.size(), nseg = seg_.size();
+  ends_.resize(m);
+  for (std::size_t k = 0; k < m; ++k) ends_[k] = end(p, k);
   piece_.clear();
-  auto add = [&](std::initializer_list<Pt> v, bool bevel) {
-    Piece q;
-    q.n = 0;
-    q.bevel = bevel;
-    q.x0 = q.y0 = HUGE_VAL;
-    q.x1 = q.y1 = -HUGE_VAL;
-    for (Pt u : v) {
-      q.v[q.n++] = u;
-      q.x0 = std::min(q.x0, u.x), q.x1 = std::max(q.x1, u.x);
-      q.y0 = std::min(q.y0, u.y), q.y1 = std::max(q.y1, u.y);
-    }
-    // Across its first side (a quadrilateral's is its segment's left side):
-    // where it lies along that.
-    const Pt d = {q.v[1].x - q.v[0].x, q.v[1].y - q.v[0].y};
-    const double len = std::sqrt(dot(d, d));
-    q.axis = len > 0 ? Pt{-d.y / len, d.x / len} : Pt{0, 0};
-    q.lo = HUGE_VAL, q.hi = -HUGE_VAL;
-    for (int i = 0; i < q.n; ++i) q.lo = std::min(q.lo, dot(q.axis, q.v[i])), q.hi = std::max(q.hi, dot(q.axis, q.v[i]));
-    piece_.push_back(q);
-  };
   for (std::size_t k = 0; k < nseg; ++k) {
     const End& e = ends_[k];
     if (e.bevel) {
       // Outer side left: the bevel from the left ends to the inner corner;
       // right: from the inner corner to the right ends.
       if (e.aL.x != e.bL.x || e.aL.y != e.bL.y)
-        add({e.aL, e.bL, e.aR}, true);
+        piece_.push_back(boxed({e.aL, e.bL, e.aR}, true));
       else
-        add({e.bL, e.bR, e.aR}, true);
+        piece_.push_back(boxed({e.bL, e.bR, e.aR}, true));
     }
-    const End& f = ends_[(k + 1) % m];
-    add({e.bL, f.aL, f.aR, e.bR}, false);
+    piece_.push_back(quad(e, ends_[(k + 1) % m], false));
   }
+}
+
+// The piece of the segment from the joint e to the joint f.
+Coverage::Piece Coverage::quad(const End& e, const End& f, bool bevel) {
+  return boxed({e.bL, f.aL, f.aR, e.bR}, bevel);
+}
+
+Coverage::Piece Coverage::boxed(std::initializer_list<Pt> v, bool bevel) {
+  Piece q;
+  q.n = 0;
+  q.bevel = bevel;
+  q.x0 = q.y0 = HUGE_VAL;
+  q.x1 = q.y1 = -HUGE_VAL;
+  for (Pt u : v) {
+    q.v[q.n++] = u;
+    q.x0 = std::min(q.x0, u.x), q.x1 = std::max(q.x1, u.x);
+    q.y0 = std::min(q.y0, u.y), q.y1 = std::max(q.y1, u.y);
+  }
+  return q;
 }
 
 // Whether the pieces i < j are next to each other along the outline: one
@@ -707,11 +734,14 @@ bool Coverage::neighbours(std::size_t i, std::size_t j, bool closed) const {
 bool Coverage::common(std::size_t i, std::size_t j) {
   const Piece &a = piece_[i], &b = piece_[j];
   if (a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0) return false;
-  // Apart across a side of either: the other wholly beyond it.
+  // Apart across the first side of either (a quadrilateral's runs along
+  // its segment): the other wholly beyond it.
   auto beyond = [](const Piece& p, const Piece& q) {
-    double lo = HUGE_VAL, hi = -HUGE_VAL;
-    for (int i = 0; i < q.n; ++i) lo = std::min(lo, dot(p.axis, q.v[i])), hi = std::max(hi, dot(p.axis, q.v[i]));
-    return hi <= p.lo || lo >= p.hi;
+    const Pt d = {p.v[1].x - p.v[0].x, p.v[1].y - p.v[0].y}, axis = {-d.y, d.x};
+    double lo = HUGE_VAL, hi = -HUGE_VAL, plo = HUGE_VAL, phi = -HUGE_VAL;
+    for (int i = 0; i < p.n; ++i) plo = std::min(plo, dot(axis, p.v[i])), phi = std::max(phi, dot(axis, p.v[i]));
+    for (int i = 0; i < q.n; ++i) lo = std::min(lo, dot(axis, q.v[i])), hi = std::max(hi, dot(axis, q.v[i]));
+    return hi <= plo || lo >= phi;
   };
   if (beyond(a, b) || beyond(b, a)) return false;
   Overlap o;
@@ -723,20 +753,14 @@ bool Coverage::common(std::size_t i, std::size_t j) {
   return true;
 }
 
-// Finds the common parts of pieces not next to each other: of the first
-// and last pieces with all others when only the ends may overlap, else of
-// every pair whose boxes meet, found by the cells of a grid over the
-// stroke. False when the stroke is cairo's: a point in three pieces, or
-// more pairs to cut than the stroke is worth.
-bool Coverage::overlaps(bool endsonly, bool closed) {
+// Finds the common parts of pieces not next to each other, of every pair
+// whose boxes meet, found by the cells of a grid over the stroke. False
+// when the stroke is cairo's: a point in three pieces, or more pairs to cut
+// than the stroke is worth.
+bool Coverage::overlaps(bool closed) {
   const std::size_t n = piece_.size();
   if (n < 3) return true;
-  if (endsonly) {
-    for (std::size_t j = 1; j < n; ++j)
-      if (!neighbours(0, j, closed)) common(0, j);
-    for (std::size_t i = 1; i + 1 < n; ++i)
-      if (!neighbours(i, n - 1, closed)) common(i, n - 1);
-  } else if (n <= 32) {
+  if (n <= 32) {
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = i + 1; j < n; ++j)
         if (!neighbours(i, j, closed)) common(i, j);

@@ -14,6 +14,7 @@
 // downwards, pixel (i, j) the unit square from (i, j).
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -94,10 +95,15 @@ class Coverage {
   enum class Reach { nowhere, ends, anywhere };
   Reach turns(const Pt* p, std::size_t m, bool closed) const;
   bool outline(const Pt* p, std::size_t m, bool closed, Reach reach);
-  void makepieces();
+  struct End;
+  struct Piece;
+  End end(const Pt* p, std::size_t k) const;
+  void makepieces(const Pt* p);
+  static Piece quad(const End& e, const End& f, bool bevel);
+  static Piece boxed(std::initializer_list<Pt> v, bool bevel);
   bool neighbours(std::size_t i, std::size_t j, bool closed) const;
   bool common(std::size_t i, std::size_t j);
-  bool overlaps(bool endsonly, bool closed);
+  bool overlaps(bool closed);
   bool pieces(const Pt* p, std::size_t m, bool closed);
   void addsquare(Pt c, double side);
   void edge(Pt a, Pt b);
@@ -164,8 +170,6 @@ class Coverage {
     int n;
     bool bevel;
     double x0, y0, x1, y1;
-    Pt axis;         // across its first side
-    double lo, hi;   // where it lies along the axis
   };
   struct Overlap {
     std::uint32_t a, b;
