@@ -622,7 +622,7 @@ Context::Glyph& Context::glyph(Face& f, unsigned char c) {
 // Renders the glyph's image alone at a whole pixel, once. cairo keeps a
 // copy of every glyph it renders, so only glyphs a text shows are.
 void Context::image(Face& f, Glyph& g) {
-  if (g.imaged || !g.inked) return;
+  if (g.imaged) return;
   g.imaged = true;
   cairo_set_font_size(cr_, f.size);
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, g.w, g.h);
@@ -723,8 +723,9 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
     if (!g.inked) continue;
     // Off the page only whether it has an image counts: above the size
     // where the smallest ink always leaves some, it has.
-    const bool shown = ox + g.left < w_ && ox + g.left + g.w > 0 && gy + g.top < h_ && gy + g.top + g.h > 0;
-    if (shown || f.size <= 24) image(f, g);
+    if (!g.imaged &&
+        (f.size <= 24 || (ox + g.left < w_ && ox + g.left + g.w > 0 && gy + g.top < h_ && gy + g.top + g.h > 0)))
+      image(f, g);
     if (g.imaged && g.image.empty()) continue;
     const int left = ox + g.left, top = gy + g.top;
     const double il = ox + g.ink[0], it = gy + g.ink[1], ir = ox + g.ink[2], ib = gy + g.ink[3];

@@ -549,6 +549,30 @@ bool Coverage::addpolygon(const Pt* p, std::size_t m) {
   return true;
 }
 
+// Where the pieces of the outline before and after the joint k end, as
+// outline draws them: at the joint's cut (the mitre tip, the point, the
+// inner corner), or its butt end, or on the outer side at the ends of a
+// bevel.
+Coverage::End Coverage::end(const Pt* p, std::size_t k) const {
+  const std::size_t m = joint_.size(), nseg = seg_.size();
+  const Pt v = p[k];
+  const Joint& j = joint_[k];
+  if (!j.joined || j.mitre) {
+    const Pt off = j.joined ? j.corner : seg_[k == 0 ? 0 : nseg - 1].off;
+    const Pt l = {v.x + off.x, v.y + off.y}, r = {v.x - off.x, v.y - off.y};
+    return {l, r, l, r, false};
+  }
+  // A bevel: the outer side cut straight from one segment's side to the
+  // next's.
+  const Pt oa = seg_[(k + m - 1) % m].off, ob = seg_[k].off;
+  if (j.outerleft) {
+    const Pt r = {v.x - j.corner.x, v.y - j.corner.y};
+    return {{v.x + oa.x, v.y + oa.y}, r, {v.x + ob.x, v.y + ob.y}, r, true};
+  }
+  const Pt l = {v.x + j.corner.x, v.y + j.corner.y};
+  return {l, {v.x - oa.x, v.y - oa.y}, l, {v.x - ob.x, v.y - ob.y}, true};
+}
+
 namespace {
 // Twice the signed area of the polygon.
 double area2(const Pt* v, int n) {
@@ -613,11 +637,26 @@ bool Coverage::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
   left_.clear();
   right_.clear();
   for (std::size_t k = 0; k < m; ++k) {
-    const End e = end(p, k);
-    left_.push_back(e.aL);
-    if (e.bevel && (e.aL.x != e.bL.x || e.aL.y != e.bL.y)) left_.push_back(e.bL);
-    right_.push_back(e.aR);
-    if (e.bevel && (e.aR.x != e.bR.x || e.aR.y != e.bR.y)) right_.push_back(e.bR);
+    const Pt v = p[k];
+    const Joint& j = joint_[k];
+    if (!j.joined || j.mitre) {
+      const Pt off = j.joined ? j.corner : seg_[k == 0 ? 0 : nseg - 1].off;
+      left_.push_back({v.x + off.x, v.y + off.y});
+      right_.push_back({v.x - off.x, v.y - off.y});
+      continue;
+    }
+    // A bevel: the outer side cut straight from one segment's side to the
+    // next's.
+    const Pt oa = seg_[(k + m - 1) % m].off, ob = seg_[k].off;
+    if (j.outerleft) {
+      left_.push_back({v.x + oa.x, v.y + oa.y});
+      left_.push_back({v.x + ob.x, v.y + ob.y});
+      right_.push_back({v.x - j.corner.x, v.y - j.corner.y});
+    } else {
+      right_.push_back({v.x - oa.x, v.y - oa.y});
+      right_.push_back({v.x - ob.x, v.y - ob.y});
+      left_.push_back({v.x + j.corner.x, v.y + j.corner.y});
+    }
   }
   overlap_.clear();
   if (reach == Reach::ends) {
@@ -655,29 +694,6 @@ bool Coverage::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
   for (const Overlap& o : overlap_)
     for (int i = 0; i < o.n; ++i) edge(o.v[(i + 1) % o.n], o.v[i]);
   return true;
-}
-
-// Where the pieces of the outline before and after the joint k end: at
-// the joint's cut (the mitre tip, the point, the inner corner), or its butt
-// end, or on the outer side at the ends of a bevel.
-Coverage::End Coverage::end(const Pt* p, std::size_t k) const {
-  const std::size_t m = joint_.size(), nseg = seg_.size();
-  const Pt v = p[k];
-  const Joint& j = joint_[k];
-  if (!j.joined || j.mitre) {
-    const Pt off = j.joined ? j.corner : seg_[k == 0 ? 0 : nseg - 1].off;
-    const Pt l = {v.x + off.x, v.y + off.y}, r = {v.x - off.x, v.y - off.y};
-    return {l, r, l, r, false};
-  }
-  // A bevel: the outer side cut straight from one segment's side to the
-  // next's.
-  const Pt oa = seg_[(k + m - 1) % m].off, ob = seg_[k].off;
-  if (j.outerleft) {
-    const Pt r = {v.x - j.corner.x, v.y - j.corner.y};
-    return {{v.x + oa.x, v.y + oa.y}, r, {v.x + ob.x, v.y + ob.y}, r, true};
-  }
-  const Pt l = {v.x + j.corner.x, v.y + j.corner.y};
-  return {l, {v.x - oa.x, v.y - oa.y}, l, {v.x - ob.x, v.y - ob.y}, true};
 }
 
 // The pieces of the outline in order along it, each with its box: a

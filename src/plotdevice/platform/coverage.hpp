@@ -4,9 +4,10 @@
 // builds it) or a fill's polygon is scanned into cells of coverage, then
 // composited in one colour. Antialiased, each pixel takes the exact area of
 // it that the outline covers; the pieces of a polyline tile its outline, so a
-// joint is covered once, never twice; a polyline that comes back within a
-// width of itself is left to cairo, which covers the overlap once too, and
-// so is a polygon that meets itself.
+// joint is covered once, never twice; where pieces not next to each other
+// overlap, their common part is counted once (the rule is beside outline in
+// coverage.cpp); what that cannot make exact is left to cairo, which covers
+// an overlap once too, and so is a polygon that meets itself.
 // Without antialiasing the pixels are cairo's: its outline on its 1/256
 // grid, its rule at pixel centres.
 //
@@ -47,8 +48,9 @@ class Coverage {
   // the page (rows of `stride` bytes, 32 bits a pixel, xRGB). False,
   // painting nothing, when it needs what only cairo does: a joint too sharp
   // for a mitre whose inner corner reaches past a segment, a polyline of
-  // fewer than two distinct points; antialiased, a polyline coming back
-  // within a width of itself, a polygon meeting itself, pieces that may
+  // fewer than two distinct points; antialiased, a polyline with a point in
+  // three of its pieces, a long one that may overlap itself anywhere, a
+  // polygon meeting itself, polylines or polygons of one stroke that may
   // share a pixel. The box it may have painted (left, top, right, bottom,
   // pixels) is put in `box`.
   bool draw(unsigned char* data, int stride, std::uint32_t rgb, int* box);
