@@ -26,8 +26,8 @@ std::vector<std::pair<double, double>> coastline() {
     s = s * 6364136223846793005ULL + 1442695040888963407ULL;
     return double(s >> 11) / double(1ULL << 53) - 0.5;
   };
-  std::vector<std::pair<double, double>> p = {{60, 400}, {300, 120}, {620, 260}, {900, 90}, {1040, 420},
-                                              {760, 700}, {420, 560}, {140, 730}};
+  std::vector<std::pair<double, double>> p = {{60, 400},   {300, 120}, {620, 260}, {900, 90},
+                                              {1040, 420}, {760, 700}, {420, 560}, {140, 730}};
   double rough = 0.45;
   while (p.size() < 100000) {
     std::vector<std::pair<double, double>> q;

@@ -566,12 +566,14 @@ TEST_F(CanvasTest, SymbolsAreNoFurtherFromTheTrueCoverageThanCairos) {
   std::vector<Shape> shapes;
   auto symbol = [](int points, double step, double start, double r, double x, double y) {
     Path p;
-    for (int i = 0; i < points; ++i) p.push_back({x + r * std::cos(start + i * step), y + r * std::sin(start + i * step)});
+    for (int i = 0; i < points; ++i)
+      p.push_back({x + r * std::cos(start + i * step), y + r * std::sin(start + i * step)});
     return p;
   };
   // The arrow's and the bar's outlines, a unit long, mirrored about the axis.
-  const Path arrow = {{0, 0},           {3.0 / 7, 3.0 / 14},  {5.0 / 14, 1.0 / 14}, {1, 3.0 / 28},
-                      {5.0 / 14, -1.0 / 14}, {3.0 / 7, -3.0 / 14}, {0, 0}};
+  const Path arrow = {{0, 0},        {3.0 / 7, 3.0 / 14},   {5.0 / 14, 1.0 / 14},
+                      {1, 3.0 / 28}, {5.0 / 14, -1.0 / 14}, {3.0 / 7, -3.0 / 14},
+                      {0, 0}};
   const Path bar = {{0, -3.0 / 28}, {1, -3.0 / 28}, {1, 3.0 / 28}, {0, 3.0 / 28}};
   for (int k = 0; k < 24; ++k) {
     const double x = 40 + 220 * u(rng), y = 40 + 120 * u(rng), width = k % 3 == 0 ? 1 : 0.6 + 1.4 * u(rng);
@@ -587,7 +589,8 @@ TEST_F(CanvasTest, SymbolsAreNoFurtherFromTheTrueCoverageThanCairos) {
       shapes.push_back({placed(p, 6.2832 * u(rng), x, y), width, true, true});
     }
   }
-  shapes.push_back({{{20.3, 100.2}, {150.6, 100.2}, {160.2, 120.7}, {155.1, 100.9}, {30.4, 100.9}}, 1, false, false});
+  shapes.push_back(
+      {{{20.3, 100.2}, {150.6, 100.2}, {160.2, 120.7}, {155.1, 100.9}, {30.4, 100.9}}, 1, false, false});
   shapes.push_back({{{20, 20}, {200, 180}, {200, 20}, {20, 180}}, 1, false, false});
   const Worst w = againstreference(c, shapes);
   EXPECT_LE(w.ours, w.cairos) << "cairo's worst: " << w.cairos;

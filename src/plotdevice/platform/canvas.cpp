@@ -465,9 +465,9 @@ void Context::fillstroke() {
 // rounded) and composites a text through the sum of its glyphs' images; the
 // same is done here, with pixman's arithmetic, so the pixels are cairo's.
 struct Context::Glyph {
-  bool ready = false;   // its metrics known
-  bool inked = false;   // some ink
-  bool imaged = false;  // its image rendered
+  bool ready = false;       // its metrics known
+  bool inked = false;       // some ink
+  bool imaged = false;      // its image rendered
   unsigned long index = 0;  // in the font
   double advance = 0;
   double ink[4] = {0, 0, 0, 0};         // the box of its ink from the origin, on cairo's grid
@@ -723,8 +723,8 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
     if (!g.inked) continue;
     // Off the page only whether it has an image counts: above the size
     // where the smallest ink always leaves some, it has.
-    if (!g.imaged &&
-        (f.size <= 24 || (ox + g.left < w_ && ox + g.left + g.w > 0 && gy + g.top < h_ && gy + g.top + g.h > 0)))
+    if (!g.imaged && (f.size <= 24 ||
+                      (ox + g.left < w_ && ox + g.left + g.w > 0 && gy + g.top < h_ && gy + g.top + g.h > 0)))
       image(f, g);
     if (g.imaged && g.image.empty()) continue;
     const int left = ox + g.left, top = gy + g.top;
