@@ -198,61 +198,83 @@ void Coverage::newpage() {
 
 void Coverage::begin(double width) {
   width_ = width;
-  stroke_.clear();
-  stroke_.push_back({width, 0});
+  fill_ = false;
+  parts_.clear();
+  points_.clear();
 }
 
 void Coverage::beginfill() {
-  stroke_.clear();
-  stroke_.push_back({0, 1});
+  fill_ = true;
+  parts_.clear();
+  points_.clear();
 }
 
 void Coverage::polygon(const Pt* p, std::size_t n) {
-  add(p, n, 2);
+  add(p, n, Part::polygon);
 }
 
 void Coverage::polyline(const Pt* p, std::size_t n, bool closed) {
-  add(p, n, closed ? 1 : 0);
+  add(p, n, closed ? Part::closed : Part::open);
 }
 
-void Coverage::add(const Pt* p, std::size_t n, double kind) {
+void Coverage::add(const Pt* p, std::size_t n, Part::Kind kind) {
   if (n == 0) return;
-  const std::size_t head = stroke_.size();
-  stroke_.resize(head + 1 + n);
-  Pt* out = &stroke_[head + 1];
+  const std::size_t first = points_.size();
+  points_.resize(first + n);
+  Pt* out = &points_[first];
   std::size_t m = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const Pt q{grid(p[i].x), grid(p[i].y)};
     if (m == 0 || q.x != out[m - 1].x || q.y != out[m - 1].y) out[m++] = q;
   }
-  if (kind != 0 && m > 1 && out[m - 1].x == out[0].x && out[m - 1].y == out[0].y) --m;
-  stroke_.resize(head + 1 + m);
-  stroke_[head] = {static_cast<double>(m), kind};
+  if (kind != Part::open && m > 1 && out[m - 1].x == out[0].x && out[m - 1].y == out[0].y) --m;
+  points_.resize(first + m);
+  parts_.push_back({kind, static_cast<std::uint32_t>(m), 0});
 }
 
 void Coverage::square(Pt c, double side) {
-  stroke_.push_back({-1, side});
-  stroke_.push_back(c);
+  parts_.push_back({Part::square, 1, side});
+  points_.push_back(c);
 }
+
+namespace {
+// Two independent lanes, x and y, mixed at the end. A point on the grid has
+// the low half of its bits zero: each is folded onto the low half first,
+// and the end mixed down again, since the slot of a stroke is taken from
+// the low bits of its hash.
+struct Hash {
+  std::uint64_t hx = 0, hy = 0;
+  void add(std::uint64_t u0, std::uint64_t u1) {
+    hx = (hx ^ u0 ^ (u0 >> 32)) * 0x9E3779B97F4A7C15u;
+    hy = (hy ^ u1 ^ (u1 >> 32)) * 0xBF58476D1CE4E5B9u;
+  }
+  void add(double a, double b) {
+    std::uint64_t u[2];
+    std::memcpy(&u[0], &a, 8);
+    std::memcpy(&u[1], &b, 8);
+    add(u[0], u[1]);
+  }
+  std::uint64_t value() const {
+    std::uint64_t h = hx ^ (hy >> 31) ^ (hy << 33);
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9u;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBu;
+    return h ^ (h >> 31);
+  }
+};
+}  // namespace
 
 bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box) {
   box[0] = box[1] = box[2] = box[3] = 0;
-  if (stroke_.size() < 2) return true;
-  // Two independent lanes, x and y, mixed at the end. A point on the grid
-  // has the low half of its bits zero: each is folded onto the low half
-  // first, and the end mixed down again, since the slot of a stroke is
-  // taken from the low bits of its hash.
-  std::uint64_t hx = 0, hy = 0;
-  for (const Pt& q : stroke_) {
-    std::uint64_t u[2];
-    std::memcpy(u, &q, sizeof u);
-    hx = (hx ^ u[0] ^ (u[0] >> 32)) * 0x9E3779B97F4A7C15u;
-    hy = (hy ^ u[1] ^ (u[1] >> 32)) * 0xBF58476D1CE4E5B9u;
+  if (parts_.empty()) return true;
+  Hash hash;
+  hash.add(fill_ ? 0.0 : width_, fill_ ? 1.0 : 0.0);
+  for (const Part& part : parts_) {
+    std::uint64_t side;
+    std::memcpy(&side, &part.side, sizeof side);
+    hash.add(std::uint64_t{part.kind} << 32 | part.count, side);
   }
-  std::uint64_t h = hx ^ (hy >> 31) ^ (hy << 33);
-  h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9u;
-  h = (h ^ (h >> 27)) * 0x94D049BB133111EBu;
-  h ^= h >> 31;
+  for (const Pt& q : points_) hash.add(q.x, q.y);
+  const std::uint64_t h = hash.value();
   if (const Kept* k = find(h)) {
     ++replayed_;
     replay(*k, data, rgb);
@@ -260,22 +282,22 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
     return true;
   }
   // A mitre reaches out at most half the width times the limit.
-  const double pad = 2 + (stroke_[0].y == 0 ? width_ / 2 * miterlimit : 0);
+  const double pad = 2 + (fill_ ? 0 : width_ / 2 * miterlimit);
   double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
   pieces_.clear();
-  for (std::size_t i = 1; i < stroke_.size();) {
-    const Pt head = stroke_[i];
-    const std::size_t m = head.x < 0 ? 1 : static_cast<std::size_t>(head.x);
+  const Pt* pt = points_.data();
+  for (const Part& part : parts_) {
     double b[4] = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    for (std::size_t k = i + 1; k <= i + m; ++k) {
-      b[0] = std::min(b[0], stroke_[k].x), b[2] = std::max(b[2], stroke_[k].x);
-      b[1] = std::min(b[1], stroke_[k].y), b[3] = std::max(b[3], stroke_[k].y);
+    for (std::size_t k = 0; k < part.count; ++k) {
+      b[0] = std::min(b[0], pt[k].x), b[2] = std::max(b[2], pt[k].x);
+      b[1] = std::min(b[1], pt[k].y), b[3] = std::max(b[3], pt[k].y);
     }
-    if (head.x < 0) b[0] -= head.y / 2, b[1] -= head.y / 2, b[2] += head.y / 2, b[3] += head.y / 2;
+    if (part.kind == Part::square)
+      b[0] -= part.side / 2, b[1] -= part.side / 2, b[2] += part.side / 2, b[3] += part.side / 2;
     x0 = std::min(x0, b[0]), y0 = std::min(y0, b[1]), x1 = std::max(x1, b[2]), y1 = std::max(y1, b[3]);
     pieces_.push_back(
         {std::floor(b[0] - pad), std::floor(b[1] - pad), std::ceil(b[2] + pad), std::ceil(b[3] + pad)});
-    i += m + 1;
+    pt += part.count;
   }
   // Antialiased, the coverage of pieces that share a pixel would be summed
   // there, not united: such a path is left to cairo.
@@ -294,19 +316,19 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
   if (bx0 >= bx1 || by0 >= by1) return true;
   box[0] = bx0, box[1] = by0, box[2] = bx1, box[3] = by1;
   window(bx0, by0, bx1, by1);
-  for (std::size_t i = 1; i < stroke_.size();) {
-    const Pt head = stroke_[i];
-    if (head.x < 0) {
-      addsquare(stroke_[i + 1], head.y);
-      i += 2;
+  pt = points_.data();
+  for (const Part& part : parts_) {
+    const Pt* p = pt;
+    pt += part.count;
+    if (part.kind == Part::square) {
+      addsquare(*p, part.side);
       continue;
     }
-    const auto m = static_cast<std::size_t>(head.x);
-    if (!(head.y == 2 ? addpolygon(&stroke_[i + 1], m) : addpolyline(&stroke_[i + 1], m, head.y != 0))) {
+    if (!(part.kind == Part::polygon ? addpolygon(p, part.count)
+                                     : addpolyline(p, part.count, part.kind == Part::closed))) {
       discard();
       return false;
     }
-    i += m + 1;
   }
   // The table of strokes seen holds eight to a set, so that two strokes
   // drawn on every page meeting in one slot do not push each other out for
@@ -322,13 +344,16 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
     if (s->value < found->value) found = s;
   }
   Slot& seen = *found;
-  if (seen.tag != tag || seen.value == page_ || stroke_.size() > maxkeptpoints / 4) {
+  if (seen.tag != tag || seen.value == page_ || points_.size() + parts_.size() > maxkeptpoints / 4) {
     seen = {tag, page_};
     paint(data, stride, rgb, nullptr);
     return true;
   }
   Kept k;
-  k.stroke = stroke_;
+  k.width = fill_ ? 0 : width_;
+  k.fill = fill_;
+  k.parts = parts_;
+  k.points = points_;
   std::copy_n(box, 4, k.box);
   paint(data, stride, rgb, &k);
   if (k.runs.size() <= maxkeptruns / 4 && k.alpha.size() <= maxkeptpixels / 4) keep(h, std::move(k));
@@ -342,15 +367,21 @@ const Coverage::Kept* Coverage::find(std::uint64_t h) const {
     if (s.value == 0) return nullptr;
     if (s.tag != tag) continue;
     const Kept& k = kept_[s.value - 1];
-    if (k.stroke.size() == stroke_.size() &&
-        std::memcmp(k.stroke.data(), stroke_.data(), stroke_.size() * sizeof(Pt)) == 0)
+    if (k.fill == fill_ && (fill_ || k.width == width_) && k.parts.size() == parts_.size() &&
+        k.points.size() == points_.size() &&
+        std::equal(k.parts.begin(), k.parts.end(), parts_.begin(),
+                   [](const Part& a, const Part& b) {
+                     return a.kind == b.kind && a.count == b.count && a.side == b.side;
+                   }) &&
+        std::memcmp(k.points.data(), points_.data(), points_.size() * sizeof(Pt)) == 0)
       return &k;
   }
 }
 
 void Coverage::keep(std::uint64_t h, Kept&& k) {
   if (kept_.size() >= keptslots / 2 || keptruns_ + k.runs.size() > maxkeptruns ||
-      keptpixels_ + k.alpha.size() > maxkeptpixels || keptpoints_ + k.stroke.size() > maxkeptpoints) {
+      keptpixels_ + k.alpha.size() > maxkeptpixels ||
+      keptpoints_ + k.points.size() + k.parts.size() > maxkeptpoints) {
     kept_.clear();
     std::fill(keptslots_.begin(), keptslots_.end(), Slot{});
     keptruns_ = keptpixels_ = keptpoints_ = 0;
@@ -359,7 +390,7 @@ void Coverage::keep(std::uint64_t h, Kept&& k) {
   while (keptslots_[i].value != 0) i = (i + 1) % keptslots;
   keptruns_ += k.runs.size();
   keptpixels_ += k.alpha.size();
-  keptpoints_ += k.stroke.size();
+  keptpoints_ += k.points.size() + k.parts.size();
   kept_.push_back(std::move(k));
   keptslots_[i] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(kept_.size())};
 }
@@ -755,7 +786,8 @@ bool Coverage::common(std::size_t i, std::size_t j) {
   auto beyond = [](const Piece& p, const Piece& q) {
     const Pt d = {p.v[1].x - p.v[0].x, p.v[1].y - p.v[0].y}, axis = {-d.y, d.x};
     double lo = HUGE_VAL, hi = -HUGE_VAL, plo = HUGE_VAL, phi = -HUGE_VAL;
-    for (int i = 0; i < p.n; ++i) plo = std::min(plo, dot(axis, p.v[i])), phi = std::max(phi, dot(axis, p.v[i]));
+    for (int i = 0; i < p.n; ++i)
+      plo = std::min(plo, dot(axis, p.v[i])), phi = std::max(phi, dot(axis, p.v[i]));
     for (int i = 0; i < q.n; ++i) lo = std::min(lo, dot(axis, q.v[i])), hi = std::max(hi, dot(axis, q.v[i]));
     return hi <= plo || lo >= phi;
   };
@@ -842,8 +874,7 @@ bool Coverage::overlaps(bool closed) {
     shared_.push_back({overlap_[k].a, k});
     shared_.push_back({overlap_[k].b, k});
   }
-  std::sort(shared_.begin(), shared_.end(),
-            [](const auto& u, const auto& v) { return u.first < v.first; });
+  std::sort(shared_.begin(), shared_.end(), [](const auto& u, const auto& v) { return u.first < v.first; });
   for (std::size_t s = 0; s < shared_.size();) {
     std::size_t e = s + 1;
     while (e < shared_.size() && shared_[e].first == shared_[s].first) ++e;

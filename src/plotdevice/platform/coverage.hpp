@@ -73,8 +73,19 @@ class Coverage {
   struct Run {
     std::uint32_t at, count;
   };
+  // A part of the stroke or fill being built: a polyline (open or closed),
+  // a polygon of a fill, or a square marking a point; its points follow
+  // those of the parts before it.
+  struct Part {
+    enum Kind : std::uint32_t { open, closed, polygon, square } kind;
+    std::uint32_t count;  // its points (a square: its centre)
+    double side;          // a square's
+  };
   struct Kept {
-    std::vector<Pt> stroke;
+    double width;
+    bool fill;
+    std::vector<Part> parts;
+    std::vector<Pt> points;
     std::vector<Run> runs;
     std::vector<std::uint16_t> alpha;
     int box[4];
@@ -87,7 +98,7 @@ class Coverage {
   };
   const Kept* find(std::uint64_t h) const;
   void keep(std::uint64_t h, Kept&& k);
-  void add(const Pt* p, std::size_t n, double kind);
+  void add(const Pt* p, std::size_t n, Part::Kind kind);
   void window(int x0, int y0, int x1, int y1);
   bool addpolyline(const Pt* p, std::size_t m, bool closed);
   bool addpolygon(const Pt* p, std::size_t m);
@@ -146,10 +157,10 @@ class Coverage {
     double reach = 0;
   };
   double width_ = 1;
-  // The stroke being built, on the grid: {width, 0} (a fill: {0, 1}), then
-  // per polyline {n, closed} and its n points, per polygon {n, 2} and its n
-  // points, per square {-1, side} and its centre.
-  std::vector<Pt> stroke_;
+  // The stroke (of width_) or fill being built, its points on the grid.
+  bool fill_ = false;
+  std::vector<Part> parts_;
+  std::vector<Pt> points_;
   std::vector<Pt> left_, right_;
   std::vector<Seg> seg_;
   std::vector<Joint> joint_;
