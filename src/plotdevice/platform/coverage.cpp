@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+
+#include "plotdevice/platform/quad.hpp"
 
 namespace canvas {
 
@@ -14,13 +13,6 @@ namespace {
 // cairo turns a mitre into a bevel when the mitre is longer than this many
 // line widths; such joints go to cairo.
 constexpr double miterlimit = 10;
-// Bounds on what is kept of repeated strokes: runs of pixels (8 bytes
-// each), their pixels (2) and points (16), a stroke taking at most a
-// quarter of each; strokes kept (half the slots of their table), and
-// strokes remembered as seen.
-constexpr std::size_t maxkeptruns = std::size_t{1} << 19, maxkeptpixels = std::size_t{1} << 21,
-                      maxkeptpoints = std::size_t{1} << 18;
-constexpr std::size_t keptslots = 4096, seenslots = 8192, seenways = 8;
 // Antialiased, a polyline of more segments than this that may overlap itself
 // anywhere is cairo's: cutting its pieces one by another would cost more
 // than cairo's stroke saves.
@@ -32,24 +24,6 @@ double dot(Pt a, Pt b) {
 
 double cross(Pt a, Pt b) {
   return a.x * b.y - a.y * b.x;
-}
-
-// The colour over the pixel by the coverage, in 256ths: 0 keeps the pixel,
-// 256 gives the colour.
-inline std::uint32_t over(std::uint32_t dst, std::uint32_t rgb, std::uint32_t a) {
-  const std::uint32_t na = 256 - a;
-  const std::uint32_t rb = ((rgb & 0xFF00FF) * a + (dst & 0xFF00FF) * na + 0x800080) >> 8 & 0xFF00FF;
-  const std::uint32_t g = ((rgb & 0xFF00) * a + (dst & 0xFF00) * na + 0x8000) >> 8 & 0xFF00;
-  return 0xFF000000u | rb | g;
-}
-
-// Areas are summed in units of 1/65536 of a pixel.
-constexpr std::int32_t one = 65536;
-
-// Coverage, 0 to 1 or beyond where pieces overlap, in 256ths.
-inline std::uint32_t alpha256(std::int32_t sum) {
-  const auto a = static_cast<std::uint32_t>(std::min(std::abs(sum), one));
-  return (a + 128) >> 8;
 }
 
 // The edges of an outline: its left side forwards, its right side backwards,
@@ -71,92 +45,7 @@ void ring(const std::vector<P>& left, const std::vector<P>& right, bool closed, 
 
 }  // namespace
 
-// Antialiased pixels painted four at a time, where the processor has the
-// instructions, as alpha256 and over paint them one by one: the running
-// sum of four cells, their coverage in 256ths, each channel
-// (c a + d (256 - a) + 128) / 256.
-class Coverage::Quad {
- public:
-  explicit Quad(std::uint32_t rgb) : rgb_(rgb) {
-#ifdef __SSE2__
-    colour_ = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb)), _mm_setzero_si128());
-#endif
-  }
-  // From x while x < end, four pixels at a time within the first limit;
-  // returns where it stopped. Past the end the cells are zero and the sum
-  // back to what leaves a pixel as it is. sum is carried on.
-  int run(std::int32_t* row, std::uint32_t* px, int x, int end, int limit, std::int32_t& sum) const {
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), half = _mm_set1_epi32(128);
-    const __m128i solid = _mm_set1_epi32(static_cast<int>(0xFF000000u | rgb_));
-    __m128i carry = _mm_set1_epi32(sum);
-    for (; x < end && x + 4 <= limit; x += 4) {
-      __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(c, zero)) == 0xFFFF) {
-        // Four pixels between edges: not covered, or wholly.
-        const std::uint32_t a = alpha256(_mm_cvtsi128_si32(carry));
-        if (a == 256)
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), solid);
-        else if (a > 0)
-          blend(px + x, _mm_set1_epi16(static_cast<short>(a)));
-        continue;
-      }
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), zero);
-      c = _mm_add_epi32(c, _mm_slli_si128(c, 4));
-      c = _mm_add_epi32(c, _mm_slli_si128(c, 8));
-      c = _mm_add_epi32(c, carry);
-      carry = _mm_shuffle_epi32(c, 0xFF);
-      // |sum| in 256ths, at most 256: rounded, then saturated to 16 bits
-      // and cut at 256.
-      const __m128i sign = _mm_srai_epi32(c, 31);
-      const __m128i a = _mm_srli_epi32(_mm_add_epi32(_mm_sub_epi32(_mm_xor_si128(c, sign), sign), half), 8);
-      const __m128i a16 = _mm_min_epi16(_mm_packs_epi32(a, a), full);
-      blend(px + x, _mm_unpacklo_epi16(a16, a16));
-    }
-    sum = _mm_cvtsi128_si32(carry);
-#else
-    (void)row, (void)px, (void)end, (void)limit, (void)sum;
-#endif
-    return x;
-  }
-  // The n pixels from px through their coverages a (in 256ths).
-  void replay(std::uint32_t* px, const std::uint16_t* a, std::uint32_t n) const {
-    std::uint32_t i = 0;
-#ifdef __SSE2__
-    for (; i + 4 <= n; i += 4) {
-      const __m128i a4 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + i));
-      blend(px + i, _mm_unpacklo_epi16(a4, a4));
-    }
-#endif
-    for (; i < n; ++i) px[i] = over(px[i], rgb_, a[i]);
-  }
-
- private:
-#ifdef __SSE2__
-  // The colour over four pixels; the coverages of pixels 0 to 3 doubled in
-  // the eight 16-bit lanes of a2.
-  void blend(std::uint32_t* px, __m128i a2) const {
-    const __m128i zero = _mm_setzero_si128(), w256 = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
-    // Each pixel's coverage in the four 16-bit lanes of its channels.
-    const __m128i a01 = _mm_unpacklo_epi32(a2, a2), a23 = _mm_unpackhi_epi32(a2, a2);
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
-    const __m128i d01 = _mm_unpacklo_epi8(d, zero), d23 = _mm_unpackhi_epi8(d, zero);
-    auto mix = [&](__m128i dst, __m128i cover) {
-      const __m128i sum =
-          _mm_add_epi16(_mm_mullo_epi16(colour_, cover), _mm_mullo_epi16(dst, _mm_sub_epi16(w256, cover)));
-      return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
-    };
-    const __m128i out = _mm_packus_epi16(mix(d01, a01), mix(d23, a23));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(px),
-                     _mm_or_si128(out, _mm_set1_epi32(static_cast<int>(0xFF000000u))));
-  }
-  __m128i colour_;  // the colour's channels in 16-bit lanes, twice
-#endif
-  std::uint32_t rgb_;
-};
-
-Coverage::Coverage(int width, int height, bool antialias)
-    : pw_(width), ph_(height), antialias_(antialias), keptslots_(keptslots), seen_(seenslots) {}
+Coverage::Coverage(int width, int height, bool antialias) : pw_(width), ph_(height), antialias_(antialias) {}
 
 // Cells for the box of the page a stroke can reach, so that every stroke
 // works in the same small memory. Every cell is zero and no row has cells
@@ -193,20 +82,20 @@ double Coverage::grid(double v) {
 }
 
 void Coverage::newpage() {
-  ++page_;
+  cache_.newpage();
 }
 
 void Coverage::begin(double width) {
-  width_ = width;
-  fill_ = false;
-  parts_.clear();
-  points_.clear();
+  stroke_.width = width;
+  stroke_.fill = false;
+  stroke_.parts.clear();
+  stroke_.points.clear();
 }
 
 void Coverage::beginfill() {
-  fill_ = true;
-  parts_.clear();
-  points_.clear();
+  stroke_.fill = true;
+  stroke_.parts.clear();
+  stroke_.points.clear();
 }
 
 void Coverage::polygon(const Pt* p, std::size_t n) {
@@ -219,74 +108,39 @@ void Coverage::polyline(const Pt* p, std::size_t n, bool closed) {
 
 void Coverage::add(const Pt* p, std::size_t n, Part::Kind kind) {
   if (n == 0) return;
-  const std::size_t first = points_.size();
-  points_.resize(first + n);
-  Pt* out = &points_[first];
+  const std::size_t first = stroke_.points.size();
+  stroke_.points.resize(first + n);
+  Pt* out = &stroke_.points[first];
   std::size_t m = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const Pt q{grid(p[i].x), grid(p[i].y)};
     if (m == 0 || q.x != out[m - 1].x || q.y != out[m - 1].y) out[m++] = q;
   }
   if (kind != Part::open && m > 1 && out[m - 1].x == out[0].x && out[m - 1].y == out[0].y) --m;
-  points_.resize(first + m);
-  parts_.push_back({kind, static_cast<std::uint32_t>(m), 0});
+  stroke_.points.resize(first + m);
+  stroke_.parts.push_back({kind, static_cast<std::uint32_t>(m), 0});
 }
 
 void Coverage::square(Pt c, double side) {
-  parts_.push_back({Part::square, 1, side});
-  points_.push_back(c);
+  stroke_.parts.push_back({Part::square, 1, side});
+  stroke_.points.push_back(c);
 }
-
-namespace {
-// Two independent lanes, x and y, mixed at the end. A point on the grid has
-// the low half of its bits zero: each is folded onto the low half first,
-// and the end mixed down again, since the slot of a stroke is taken from
-// the low bits of its hash.
-struct Hash {
-  std::uint64_t hx = 0, hy = 0;
-  void add(std::uint64_t u0, std::uint64_t u1) {
-    hx = (hx ^ u0 ^ (u0 >> 32)) * 0x9E3779B97F4A7C15u;
-    hy = (hy ^ u1 ^ (u1 >> 32)) * 0xBF58476D1CE4E5B9u;
-  }
-  void add(double a, double b) {
-    std::uint64_t u[2];
-    std::memcpy(&u[0], &a, 8);
-    std::memcpy(&u[1], &b, 8);
-    add(u[0], u[1]);
-  }
-  std::uint64_t value() const {
-    std::uint64_t h = hx ^ (hy >> 31) ^ (hy << 33);
-    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9u;
-    h = (h ^ (h >> 27)) * 0x94D049BB133111EBu;
-    return h ^ (h >> 31);
-  }
-};
-}  // namespace
 
 bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box) {
   box[0] = box[1] = box[2] = box[3] = 0;
-  if (parts_.empty()) return true;
-  Hash hash;
-  hash.add(fill_ ? 0.0 : width_, fill_ ? 1.0 : 0.0);
-  for (const Part& part : parts_) {
-    std::uint64_t side;
-    std::memcpy(&side, &part.side, sizeof side);
-    hash.add(std::uint64_t{part.kind} << 32 | part.count, side);
-  }
-  for (const Pt& q : points_) hash.add(q.x, q.y);
-  const std::uint64_t h = hash.value();
-  if (const Kept* k = find(h)) {
-    ++replayed_;
-    replay(*k, data, rgb);
+  if (stroke_.parts.empty()) return true;
+  const std::uint64_t h = stroke_.hash();
+  if (const StrokeCache::Kept* k = cache_.find(h, stroke_)) {
+    cache_.replay(*k, data, rgb);
     std::copy_n(k->box, 4, box);
     return true;
   }
   // A mitre reaches out at most half the width times the limit.
-  const double pad = 2 + (fill_ ? 0 : width_ / 2 * miterlimit);
+  const double pad = 2 + (stroke_.fill ? 0 : stroke_.width / 2 * miterlimit);
   double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
   pieces_.clear();
-  const Pt* pt = points_.data();
-  for (const Part& part : parts_) {
+  const Pt* pt = stroke_.points.data();
+  for (const Part& part : stroke_.parts) {
     double b[4] = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     for (std::size_t k = 0; k < part.count; ++k) {
       b[0] = std::min(b[0], pt[k].x), b[2] = std::max(b[2], pt[k].x);
@@ -316,8 +170,8 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
   if (bx0 >= bx1 || by0 >= by1) return true;
   box[0] = bx0, box[1] = by0, box[2] = bx1, box[3] = by1;
   window(bx0, by0, bx1, by1);
-  pt = points_.data();
-  for (const Part& part : parts_) {
+  pt = stroke_.points.data();
+  for (const Part& part : stroke_.parts) {
     const Pt* p = pt;
     pt += part.count;
     if (part.kind == Part::square) {
@@ -330,69 +184,16 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
       return false;
     }
   }
-  // The table of strokes seen holds eight to a set, so that two strokes
-  // drawn on every page meeting in one slot do not push each other out for
-  // good; a stroke not found takes the place of the one seen longest ago.
-  const auto tag = static_cast<std::uint32_t>(h >> 32);
-  Slot* set = &seen_[h % seenslots & ~std::size_t{seenways - 1}];
-  Slot* found = set;
-  for (Slot* s = set; s < set + seenways; ++s) {
-    if (s->tag == tag) {
-      found = s;
-      break;
-    }
-    if (s->value < found->value) found = s;
-  }
-  Slot& seen = *found;
-  if (seen.tag != tag || seen.value == page_ || points_.size() + parts_.size() > maxkeptpoints / 4) {
-    seen = {tag, page_};
+  if (!cache_.repeated(h, stroke_)) {
     paint(data, stride, rgb, nullptr);
     return true;
   }
-  Kept k;
-  k.width = fill_ ? 0 : width_;
-  k.fill = fill_;
-  k.parts = parts_;
-  k.points = points_;
+  StrokeCache::Kept k;
+  k.stroke = stroke_;
   std::copy_n(box, 4, k.box);
   paint(data, stride, rgb, &k);
-  if (k.runs.size() <= maxkeptruns / 4 && k.alpha.size() <= maxkeptpixels / 4) keep(h, std::move(k));
+  cache_.keep(h, std::move(k));
   return true;
-}
-
-const Coverage::Kept* Coverage::find(std::uint64_t h) const {
-  const auto tag = static_cast<std::uint32_t>(h >> 32);
-  for (std::size_t i = h % keptslots;; i = (i + 1) % keptslots) {
-    const Slot& s = keptslots_[i];
-    if (s.value == 0) return nullptr;
-    if (s.tag != tag) continue;
-    const Kept& k = kept_[s.value - 1];
-    if (k.fill == fill_ && (fill_ || k.width == width_) && k.parts.size() == parts_.size() &&
-        k.points.size() == points_.size() &&
-        std::equal(k.parts.begin(), k.parts.end(), parts_.begin(),
-                   [](const Part& a, const Part& b) {
-                     return a.kind == b.kind && a.count == b.count && a.side == b.side;
-                   }) &&
-        std::memcmp(k.points.data(), points_.data(), points_.size() * sizeof(Pt)) == 0)
-      return &k;
-  }
-}
-
-void Coverage::keep(std::uint64_t h, Kept&& k) {
-  if (kept_.size() >= keptslots / 2 || keptruns_ + k.runs.size() > maxkeptruns ||
-      keptpixels_ + k.alpha.size() > maxkeptpixels ||
-      keptpoints_ + k.points.size() + k.parts.size() > maxkeptpoints) {
-    kept_.clear();
-    std::fill(keptslots_.begin(), keptslots_.end(), Slot{});
-    keptruns_ = keptpixels_ = keptpoints_ = 0;
-  }
-  std::size_t i = h % keptslots;
-  while (keptslots_[i].value != 0) i = (i + 1) % keptslots;
-  keptruns_ += k.runs.size();
-  keptpixels_ += k.alpha.size();
-  keptpoints_ += k.points.size() + k.parts.size();
-  kept_.push_back(std::move(k));
-  keptslots_[i] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(kept_.size())};
 }
 
 bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
@@ -403,7 +204,7 @@ bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
   // Per segment its direction, length and offset to the left side; per
   // joint how the sides meet and how far its inner corner reaches back
   // along both segments.
-  const double half = width_ / 2;
+  const double half = stroke_.width / 2;
   seg_.resize(nseg);
   for (std::size_t i = 0; i < nseg; ++i) {
     const Pt a = p[i], b = p[(i + 1) % m];
@@ -700,7 +501,7 @@ bool Coverage::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
     // the point.
     const Pt a = seg_[nseg - 1].dir, b = seg_[0].dir;
     const double c = dot(a, b), turn = cross(a, b);
-    const double reach0 = 1 + c > 0 ? width_ / 2 * std::abs(turn) / (1 + c) : HUGE_VAL;
+    const double reach0 = 1 + c > 0 ? stroke_.width / 2 * std::abs(turn) / (1 + c) : HUGE_VAL;
     if (reach0 + joint_[1].reach <= seg_[0].len && joint_[m - 2].reach + reach0 <= seg_[nseg - 1].len) {
       const Pt v = p[0], oa = seg_[nseg - 1].off, ob = seg_[0].off;
       const Pt corner = {(oa.x + ob.x) / (1 + c), (oa.y + ob.y) / (1 + c)};
@@ -1104,7 +905,7 @@ void Coverage::fixededge(Fx a, Fx b) {
   }
 }
 
-void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, Kept* keep) {
+void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, StrokeCache::Kept* keep) {
   pitch_ = stride / 4;
   const Quad quad(rgb);
   for (int y = top_; y <= bottom_; ++y) {
@@ -1120,7 +921,8 @@ void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, Kept* k
 
 // The running sum of the row's cells from the first written to the last;
 // past the page's right side (the window's last two cells) nothing shows.
-inline void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep, const Quad& quad) {
+inline void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, StrokeCache::Kept* keep,
+                               const Quad& quad) {
   Span& span = span_[y];
   const int first = span.first, last = span.last;
   span = Span{};
@@ -1138,7 +940,7 @@ inline void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, Kept
     int start = -1, end = -gap;  // the run's first pixel; past its last covered one
     auto close = [&] {
       if (start < 0) return;
-      Run& r = keep->runs.back();
+      StrokeCache::Run& r = keep->runs.back();
       while (r.count % 4 != 0 && start + static_cast<int>(r.count) < w_) {
         keep->alpha.push_back(0);
         ++r.count;
@@ -1179,7 +981,7 @@ inline void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, Kept
 }
 
 // Pixels in or out by the winding at their centres.
-void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep) {
+void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, StrokeCache::Kept* keep) {
   std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
   std::int32_t* row = &acc_[static_cast<std::size_t>(y) * cells_];
   auto fill = [&](int x, int end) {
@@ -1207,16 +1009,6 @@ void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep
       next = x + 1;
     }
     bits[wd] = 0;
-  }
-}
-
-void Coverage::replay(const Kept& k, unsigned char* data, std::uint32_t rgb) {
-  auto* page = reinterpret_cast<std::uint32_t*>(data);
-  const Quad quad(rgb);
-  const std::uint16_t* a = k.alpha.data();
-  for (const Run& r : k.runs) {
-    quad.replay(page + r.at, a, r.count);
-    a += r.count;
   }
 }
 

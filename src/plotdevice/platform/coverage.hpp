@@ -19,11 +19,12 @@
 #include <utility>
 #include <vector>
 
+#include "plotdevice/platform/stroke.hpp"
+#include "plotdevice/platform/strokecache.hpp"
+
 namespace canvas {
 
-struct Pt {
-  double x, y;
-};
+class Quad;
 
 class Coverage {
  public:
@@ -58,7 +59,7 @@ class Coverage {
   // The page was cleared.
   void newpage();
   // How many strokes and fills were painted from what was kept of them.
-  std::size_t replayed() const { return replayed_; }
+  std::size_t replayed() const { return cache_.replayed(); }
 
   // Places points as cairo does, on its grid of 1/256 pixel.
   static double grid(double v);
@@ -67,37 +68,6 @@ class Coverage {
   struct Fx {
     long long x, y;  // in 1/256 pixel
   };
-  // A run of painted pixels, as kept for a stroke drawn again: where it
-  // starts (y * pitch + x) and how many; their coverages (in 256ths) follow
-  // one another in the stroke's `alpha`.
-  struct Run {
-    std::uint32_t at, count;
-  };
-  // A part of the stroke or fill being built: a polyline (open or closed),
-  // a polygon of a fill, or a square marking a point; its points follow
-  // those of the parts before it.
-  struct Part {
-    enum Kind : std::uint32_t { open, closed, polygon, square } kind;
-    std::uint32_t count;  // its points (a square: its centre)
-    double side;          // a square's
-  };
-  struct Kept {
-    double width;
-    bool fill;
-    std::vector<Part> parts;
-    std::vector<Pt> points;
-    std::vector<Run> runs;
-    std::vector<std::uint16_t> alpha;
-    int box[4];
-  };
-  // A slot of the tables of kept and seen strokes: the high half of the
-  // stroke's hash, and the index of what is kept (plus one; 0: free) or the
-  // page it was seen on.
-  struct Slot {
-    std::uint32_t tag = 0, value = 0;
-  };
-  const Kept* find(std::uint64_t h) const;
-  void keep(std::uint64_t h, Kept&& k);
   void add(const Pt* p, std::size_t n, Part::Kind kind);
   void window(int x0, int y0, int x1, int y1);
   bool addpolyline(const Pt* p, std::size_t m, bool closed);
@@ -123,12 +93,10 @@ class Coverage {
   void clippededge(Pt a, Pt b);
   void areaedge(double x0, double y0, double x1, double y1);
   void fixededge(Fx a, Fx b);
-  void paint(unsigned char* data, int stride, std::uint32_t rgb, Kept* keep);
-  class Quad;
-  void paintrow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep, const Quad& quad);
-  void samplerow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep);
+  void paint(unsigned char* data, int stride, std::uint32_t rgb, StrokeCache::Kept* keep);
+  void paintrow(int y, std::uint32_t* px, std::uint32_t rgb, StrokeCache::Kept* keep, const Quad& quad);
+  void samplerow(int y, std::uint32_t* px, std::uint32_t rgb, StrokeCache::Kept* keep);
   void discard();
-  void replay(const Kept& k, unsigned char* data, std::uint32_t rgb);
 
   int pw_, ph_;  // the page
   bool antialias_;
@@ -156,11 +124,7 @@ class Coverage {
     Pt corner{0, 0};  // offset of the left side's corner from the point
     double reach = 0;
   };
-  double width_ = 1;
-  // The stroke (of width_) or fill being built, its points on the grid.
-  bool fill_ = false;
-  std::vector<Part> parts_;
-  std::vector<Pt> points_;
+  Stroke stroke_;  // being built
   std::vector<Pt> left_, right_;
   std::vector<Seg> seg_;
   std::vector<Joint> joint_;
@@ -194,13 +158,7 @@ class Coverage {
   std::vector<Overlap> overlap_;
   std::vector<std::uint32_t> cellstart_, cellfill_, cellitems_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> shared_;
-  // Strokes drawn again on a later page (a net's frame) are kept as the
-  // pixels they paint; a table of recent strokes tells the repeated.
-  std::vector<Kept> kept_;
-  std::vector<Slot> keptslots_, seen_;
-  std::size_t keptruns_ = 0, keptpixels_ = 0, keptpoints_ = 0;
-  std::uint32_t page_ = 1;
-  std::size_t replayed_ = 0;
+  StrokeCache cache_;
 };
 
 }  // namespace canvas
