@@ -586,21 +586,10 @@ void AreaRaster::areaedge(double x0, double y0, double x1, double y1) {
   if (y <= last) cross(y, x, x1, (y1 - y) * dir);
 }
 
-void AreaRaster::paint(unsigned char* data, int stride, std::uint32_t rgb, StrokeCache::Kept* keep) {
-  pitch_ = stride / 4;
-  const Quad quad(rgb);
-  for (int y = top_; y <= bottom_; ++y) {
-    auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + wy_) * stride) + wx_;
-    paintrow(y, px, rgb, keep, quad);
-  }
-  top_ = h_;
-  bottom_ = -1;
-}
-
 // The running sum of the row's cells from the first written to the last;
 // past the page's right side (the window's last two cells) nothing shows.
-inline void AreaRaster::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, StrokeCache::Kept* keep,
-                                 const Quad& quad) {
+[[gnu::always_inline]] inline void AreaRaster::paintrow(int y, std::uint32_t* px, std::uint32_t rgb,
+                                                        StrokeCache::Kept* keep, const Quad& quad) {
   Span& span = span_[y];
   const int first = span.first, last = span.last;
   span = Span{};
@@ -656,6 +645,17 @@ inline void AreaRaster::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, St
     }
   }
   for (; x <= last; ++x) row[x] = 0;
+}
+
+void AreaRaster::paint(unsigned char* data, int stride, std::uint32_t rgb, StrokeCache::Kept* keep) {
+  pitch_ = stride / 4;
+  const Quad quad(rgb);
+  for (int y = top_; y <= bottom_; ++y) {
+    auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + wy_) * stride) + wx_;
+    paintrow(y, px, rgb, keep, quad);
+  }
+  top_ = h_;
+  bottom_ = -1;
 }
 
 void AreaRaster::discard() {

@@ -10,9 +10,9 @@ namespace canvas {
 
 Coverage::Coverage(int width, int height, bool antialias) : pw_(width), ph_(height) {
   if (antialias)
-    raster_ = std::make_unique<AreaRaster>();
+    area_ = std::make_unique<AreaRaster>();
   else
-    raster_ = std::make_unique<SampleRaster>();
+    sample_ = std::make_unique<SampleRaster>();
 }
 
 Coverage::~Coverage() = default;
@@ -29,7 +29,6 @@ void Coverage::newpage() {
 
 void Coverage::begin(double width) {
   stroke_.width = width;
-  raster_->width(width);
   stroke_.fill = false;
   stroke_.parts.clear();
   stroke_.points.clear();
@@ -96,9 +95,9 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
         {std::floor(b[0] - pad), std::floor(b[1] - pad), std::ceil(b[2] + pad), std::ceil(b[3] + pad)});
     pt += part.count;
   }
-  // Antialiased, the coverage of pieces that share a pixel would be summed
-  // there, not united: such a path is left to cairo.
-  if (raster_->sums())
+  // Where the coverage of parts that share a pixel would be summed there,
+  // not united (antialiased), such a path is left to cairo.
+  if (area_ ? area_->sums() : sample_->sums())
     for (std::size_t i = 0; i < pieces_.size(); ++i)
       for (std::size_t j = i + 1; j < pieces_.size(); ++j) {
         const Box &a = pieces_[i], &b = pieces_[j];
@@ -112,29 +111,40 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
             by1 = static_cast<int>(std::clamp(y1, 0.0, double(ph_)));
   if (bx0 >= bx1 || by0 >= by1) return true;
   box[0] = bx0, box[1] = by0, box[2] = bx1, box[3] = by1;
-  raster_->window(bx0, by0, bx1, by1, inside);
-  pt = stroke_.points.data();
+  return area_ ? scan(*area_, data, stride, rgb, box, inside, h)
+               : scan(*sample_, data, stride, rgb, box, inside, h);
+}
+
+// Scans the parts in the window of the box and paints them, keeping what
+// they paint when the stroke is seen again; the raster's own type, so
+// that its calls are direct.
+template <class R>
+bool Coverage::scan(R& raster, unsigned char* data, int stride, std::uint32_t rgb, const int* box,
+                    bool inside, std::uint64_t h) {
+  raster.width(stroke_.width);
+  raster.window(box[0], box[1], box[2], box[3], inside);
+  const Pt* pt = stroke_.points.data();
   for (const Part& part : stroke_.parts) {
     const Pt* p = pt;
     pt += part.count;
     if (part.kind == Part::square) {
-      raster_->square(*p, part.side);
+      raster.square(*p, part.side);
       continue;
     }
-    if (!(part.kind == Part::polygon ? raster_->polygon(p, part.count)
-                                     : raster_->polyline(p, part.count, part.kind == Part::closed))) {
-      raster_->discard();
+    if (!(part.kind == Part::polygon ? raster.polygon(p, part.count)
+                                     : raster.polyline(p, part.count, part.kind == Part::closed))) {
+      raster.discard();
       return false;
     }
   }
   if (!cache_.repeated(h, stroke_)) {
-    raster_->paint(data, stride, rgb, nullptr);
+    raster.paint(data, stride, rgb, nullptr);
     return true;
   }
   StrokeCache::Kept k;
   k.stroke = stroke_;
   std::copy_n(box, 4, k.box);
-  raster_->paint(data, stride, rgb, &k);
+  raster.paint(data, stride, rgb, &k);
   cache_.keep(h, std::move(k));
   return true;
 }

@@ -20,7 +20,8 @@
 
 namespace canvas {
 
-class Raster;
+class AreaRaster;
+class SampleRaster;
 
 class Coverage {
  public:
@@ -65,14 +66,19 @@ class Coverage {
 
  private:
   void add(const Pt* p, std::size_t n, Part::Kind kind);
+  template <class R>
+  bool scan(R& raster, unsigned char* data, int stride, std::uint32_t rgb, const int* box, bool inside,
+            std::uint64_t h);
 
   int pw_, ph_;    // the page
   Stroke stroke_;  // being built
   struct Box {
     double x0, y0, x1, y1;
   };
-  std::vector<Box> pieces_;         // the pixels each part of the stroke may reach
-  std::unique_ptr<Raster> raster_;  // antialiased or not
+  std::vector<Box> pieces_;  // the pixels each part of the stroke may reach
+  // The rasteriser: antialiased, or cairo's pixels without.
+  std::unique_ptr<AreaRaster> area_;
+  std::unique_ptr<SampleRaster> sample_;
   StrokeCache cache_;
 };
 

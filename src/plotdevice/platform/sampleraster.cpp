@@ -125,18 +125,9 @@ void SampleRaster::fixededge(Fx a, Fx b) {
   }
 }
 
-void SampleRaster::paint(unsigned char* data, int stride, std::uint32_t rgb, StrokeCache::Kept* keep) {
-  pitch_ = stride / 4;
-  for (int y = top_; y <= bottom_; ++y) {
-    auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + wy_) * stride) + wx_;
-    samplerow(y, px, rgb, keep);
-  }
-  top_ = h_;
-  bottom_ = -1;
-}
-
 // Pixels in or out by the winding at their centres.
-void SampleRaster::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, StrokeCache::Kept* keep) {
+[[gnu::always_inline]] inline void SampleRaster::samplerow(int y, std::uint32_t* px, std::uint32_t rgb,
+                                                           StrokeCache::Kept* keep) {
   std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
   std::int32_t* row = &acc_[static_cast<std::size_t>(y) * cells_];
   auto fill = [&](int x, int end) {
@@ -165,6 +156,16 @@ void SampleRaster::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, Stroke
     }
     bits[wd] = 0;
   }
+}
+
+void SampleRaster::paint(unsigned char* data, int stride, std::uint32_t rgb, StrokeCache::Kept* keep) {
+  pitch_ = stride / 4;
+  for (int y = top_; y <= bottom_; ++y) {
+    auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + wy_) * stride) + wx_;
+    samplerow(y, px, rgb, keep);
+  }
+  top_ = h_;
+  bottom_ = -1;
 }
 
 void SampleRaster::discard() {

@@ -13,6 +13,9 @@ namespace canvas {
 
 class StrokeCache {
  public:
+  // Slots of the table of kept strokes.
+  static constexpr std::size_t keptslots = 4096;
+
   // A run of painted pixels: where it starts (y * pitch + x) and how many;
   // their coverages (in 256ths) follow one another in `alpha`.
   struct Run {
@@ -56,5 +59,16 @@ class StrokeCache {
   std::uint32_t page_ = 1;
   std::size_t replayed_ = 0;
 };
+
+inline const StrokeCache::Kept* StrokeCache::find(std::uint64_t h, const Stroke& s) const {
+  const auto tag = static_cast<std::uint32_t>(h >> 32);
+  for (std::size_t i = h % keptslots;; i = (i + 1) % keptslots) {
+    const Slot& slot = keptslots_[i];
+    if (slot.value == 0) return nullptr;
+    if (slot.tag != tag) continue;
+    const Kept& k = kept_[slot.value - 1];
+    if (k.stroke.same(s)) return &k;
+  }
+}
 
 }  // namespace canvas
