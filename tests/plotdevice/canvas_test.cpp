@@ -394,22 +394,209 @@ TEST_F(CanvasTest, AntialiasedThinStrokesAreCloseToCairos) {
   }
 }
 
-// Antialiased, a polyline coming back within a width of itself is left to
-// cairo, whose union covers the overlap once: its pixels are cairo's.
-TEST_F(CanvasTest, APolylineComingBackOnItselfIsCairos) {
-  c = win->begincontext(true);
-  const Path spike = {{20.3, 100.2}, {150.6, 100.2}, {160.2, 120.7}, {155.1, 100.9}, {30.4, 100.9}};
-  const Path cross = {{20, 20}, {200, 180}, {200, 20}, {20, 180}};
-  for (const Path* p : {&spike, &cross}) {
-    c->clear();
-    c->strokecolor(0, 0, 0);
-    draw(c, *p, false);
-    c->stroke();
-    CairoPage ref(c->width(), c->height(), true);
-    ref.path(*p, false);
-    ref.stroke(1, 0, 0, 0);
-    EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << p->size();
+// ---------------------------------------------------------------- against a supersampled reference
+
+// A shape as the plots draw it: a polyline stroked at a width, open or
+// closed, or a polygon filled and outlined in one colour.
+struct Shape {
+  Path p;
+  double width;
+  bool closed, filled;
+};
+
+// How far from the true coverage a page's pixels are: the worst of its
+// pixels, in levels of 255, against cairo drawing the shape at 16 times the
+// resolution with its antialiasing, each pixel the mean of its 256.
+class Reference {
+ public:
+  explicit Reference(int pageheight) : h_(pageheight) {}
+  // The worst pixel of the page against the reference, over the shape's box.
+  int worst(cairo_surface_t* page, const Shape& s) {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const auto& [x, y] : s.p)
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, h_ - y), y1 = std::max(y1, h_ - y);
+    // Beyond the box by the longest mitre.
+    const double pad = 5 * s.width + 2;
+    const int bx0 = std::max(0, int(std::floor(x0 - pad))), by0 = std::max(0, int(std::floor(y0 - pad)));
+    const int bx1 = std::min(cairo_image_surface_get_width(page), int(std::ceil(x1 + pad)));
+    const int by1 = std::min(h_, int(std::ceil(y1 + pad)));
+    const int w = bx1 - bx0, h = by1 - by0;
+    cairo_surface_t* fine = cairo_image_surface_create(CAIRO_FORMAT_A8, 16 * w, 16 * h);
+    cairo_t* cr = cairo_create(fine);
+    cairo_scale(cr, 16, 16);
+    cairo_translate(cr, -bx0, -by0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_width(cr, s.width);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    for (int pass = s.filled ? 0 : 1; pass < 2; ++pass) {
+      cairo_move_to(cr, s.p[0].first, h_ - s.p[0].second);
+      for (std::size_t i = 1; i < s.p.size(); ++i) cairo_line_to(cr, s.p[i].first, h_ - s.p[i].second);
+      if (s.closed || s.filled) cairo_close_path(cr);
+      if (pass == 0)
+        cairo_fill(cr);
+      else
+        cairo_stroke(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(fine);
+    const unsigned char* f = cairo_image_surface_get_data(fine);
+    const int fstride = cairo_image_surface_get_stride(fine);
+    cairo_surface_flush(page);
+    const unsigned char* d = cairo_image_surface_get_data(page);
+    const int stride = cairo_image_surface_get_stride(page);
+    int most = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int sum = 0;
+        for (int v = 0; v < 16; ++v)
+          for (int u = 0; u < 16; ++u) sum += f[(16 * y + v) * fstride + 16 * x + u];
+        const double ref = sum / 256.0;
+        const double ink = 255 - d[(by0 + y) * stride + 4 * (bx0 + x)];  // blue, drawn black on white
+        most = std::max(most, int(std::lround(std::abs(ink - ref))));
+      }
+    cairo_surface_destroy(fine);
+    return most;
   }
+
+ private:
+  int h_;
+};
+
+// The worst pixel, drawing each shape on a white page, of the context's own
+// pages and of cairo's.
+struct Worst {
+  int ours = 0, cairos = 0;
+};
+
+Worst againstreference(canvas::Context* c, const std::vector<Shape>& shapes) {
+  Reference ref(c->height());
+  Worst w;
+  for (const Shape& s : shapes) {
+    c->clear();
+    c->linewidth(s.width);
+    c->strokecolor(0, 0, 0);
+    c->fillcolor(0, 0, 0);
+    draw(c, s.p, s.closed || s.filled);
+    if (s.filled)
+      c->fillstroke();
+    else
+      c->stroke();
+    CairoPage page(c->width(), c->height(), true);
+    page.path(s.p, s.closed || s.filled);
+    if (s.filled) {
+      page.fill(0, 0, 0);
+      page.path(s.p, true);
+    }
+    page.stroke(s.width, 0, 0, 0);
+    const int ours = ref.worst(c->surface(), s), cairos = ref.worst(page.surface(), s);
+    w.ours = std::max(w.ours, ours);
+    w.cairos = std::max(w.cairos, cairos);
+  }
+  return w;
+}
+
+// The points turned by the angle about the origin and moved.
+Path placed(const Path& p, double angle, double dx, double dy) {
+  Path out;
+  const double c = std::cos(angle), s = std::sin(angle);
+  for (const auto& [x, y] : p) out.push_back({dx + c * x - s * y, dy + s * x + c * y});
+  return out;
+}
+
+// Hairpins: a leg, a short turn, a leg back alongside the first, converging
+// on it (overlapping it far from the turn) or diverging; turned and moved
+// at random, at widths 0.6 to 2.
+TEST_F(CanvasTest, HairpinsAreNoFurtherFromTheTrueCoverageThanCairos) {
+  c = win->begincontext(true);
+  std::mt19937 rng(21);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<Shape> shapes;
+  // The one found too dark: 88 levels, where cairo is off by 9.
+  shapes.push_back({{{20.3, 60.3}, {80.3, 60.3}, {79.8, 61.8}, {22, 60.2}}, 1.3, false, false});
+  for (int k = 0; k < 80; ++k) {
+    const double width = 0.6 + 1.4 * u(rng), leg = 30 + 60 * u(rng);
+    // The turn: across the legs by about a width, a little forwards or back.
+    const double across = width * (0.3 + 1.5 * u(rng)), along = -0.7 + 1.4 * u(rng);
+    // The leg back, tilted towards the first (converging) or away.
+    const double tilt = (k % 2 == 0 ? 1 : -1) * (0.001 + 0.04 * u(rng));
+    const double back = leg * (0.6 + 0.4 * u(rng));
+    const Path p = {{-leg / 2, 0},
+                    {leg / 2, 0},
+                    {leg / 2 + along, across},
+                    {leg / 2 + along - back * std::cos(tilt), across - back * std::sin(tilt)}};
+    shapes.push_back({placed(p, 6.2832 * u(rng), 150 + 20 * u(rng), 100 + 20 * u(rng)), width, false, false});
+  }
+  const Worst w = againstreference(c, shapes);
+  EXPECT_LE(w.ours, w.cairos) << "cairo's worst: " << w.cairos;
+}
+
+// Open polylines whose last point lands on the first, as the plot library
+// draws a symbol's outline: their two butt ends overlap inside the corner.
+// Regular polygons of 3 to 8 sides, and the same closed, at widths 0.6 to 2.
+TEST_F(CanvasTest, OutlinesEndingOnTheirStartAreNoFurtherFromTheTrueCoverageThanCairos) {
+  c = win->begincontext(true);
+  std::mt19937 rng(22);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<Shape> shapes;
+  for (int k = 0; k < 72; ++k) {
+    const int sides = 3 + k % 6;
+    const double r = 3 + 30 * u(rng), width = 0.6 + 1.4 * u(rng), start = 6.2832 * u(rng);
+    const double cx = 80 + 140 * u(rng), cy = 60 + 80 * u(rng);
+    Path p;
+    for (int i = 0; i <= sides; ++i) {
+      const double a = start + 6.283185307 * (i % sides) / sides;
+      p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    const bool closed = k % 4 == 3;
+    if (closed) p.pop_back();
+    shapes.push_back({p, width, closed, false});
+  }
+  const Worst w = againstreference(c, shapes);
+  EXPECT_LE(w.ours, w.cairos) << "cairo's worst: " << w.cairos;
+}
+
+// The program's own symbols at the map's default sizes (27.34 pixels a cm):
+// the epicentre's circle (20 points, the last on the first) outlined and
+// filled, the polygon codes, the SH symbols' bars and arrows filled and
+// outlined, major and minor; and a polyline coming back along itself and one
+// crossing itself.
+TEST_F(CanvasTest, SymbolsAreNoFurtherFromTheTrueCoverageThanCairos) {
+  c = win->begincontext(true);
+  std::mt19937 rng(23);
+  std::uniform_real_distribution<double> u(0, 1);
+  const double cm = 27.34;
+  std::vector<Shape> shapes;
+  auto symbol = [](int points, double step, double start, double r, double x, double y) {
+    Path p;
+    for (int i = 0; i < points; ++i)
+      p.push_back({x + r * std::cos(start + i * step), y + r * std::sin(start + i * step)});
+    return p;
+  };
+  // The arrow's and the bar's outlines, a unit long, mirrored about the axis.
+  const Path arrow = {{0, 0},        {3.0 / 7, 3.0 / 14},   {5.0 / 14, 1.0 / 14},
+                      {1, 3.0 / 28}, {5.0 / 14, -1.0 / 14}, {3.0 / 7, -3.0 / 14},
+                      {0, 0}};
+  const Path bar = {{0, -3.0 / 28}, {1, -3.0 / 28}, {1, 3.0 / 28}, {0, 3.0 / 28}};
+  for (int k = 0; k < 24; ++k) {
+    const double x = 40 + 220 * u(rng), y = 40 + 120 * u(rng), width = k % 3 == 0 ? 1 : 0.6 + 1.4 * u(rng);
+    const double r = (0.2 + 0.3 * u(rng)) * cm;
+    shapes.push_back({symbol(20, 6.2831853 / 19, 0, r, x, y), width, false, false});
+    shapes.push_back({symbol(20, 6.2831853 / 19, 0, r, x, y), width, false, true});
+    const int sides = 3 + k % 7;
+    shapes.push_back({symbol(sides + 1, 6.2831853 / sides, 1.5707963, r, x, y), width, false, k % 2 == 1});
+    for (const Path* o : {&arrow, &bar}) {
+      const double length = 5 * (k % 2 == 0 ? 0.4 : 0.13) * cm;
+      Path p;
+      for (const auto& [ox, oy] : *o) p.push_back({length * ox + 0.2 * length, length * oy});
+      shapes.push_back({placed(p, 6.2832 * u(rng), x, y), width, true, true});
+    }
+  }
+  shapes.push_back(
+      {{{20.3, 100.2}, {150.6, 100.2}, {160.2, 120.7}, {155.1, 100.9}, {30.4, 100.9}}, 1, false, false});
+  shapes.push_back({{{20, 20}, {200, 180}, {200, 20}, {20, 180}}, 1, false, false});
+  const Worst w = againstreference(c, shapes);
+  EXPECT_LE(w.ours, w.cairos) << "cairo's worst: " << w.cairos;
 }
 
 // Outlined in the fill's colour, so that what is compared is mostly the
@@ -485,6 +672,53 @@ TEST_F(CanvasTest, TextsAreCairosPixels) {
       EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0)
           << antialias << " '" << t << "' size " << size;
       EXPECT_NEAR(c->textwidth(t), ref.advance(size, utf8), 1e-9 * size) << t;
+    }
+  }
+}
+
+// Glyph images are kept per size within a bound in bytes: eight sizes near
+// the largest kept, every glyph of each, never hold more; a size
+// forgotten is rendered again, the same pixels.
+TEST_F(CanvasTest, KeptGlyphsStayWithinTheirBound) {
+  c = win->begincontext(true);
+  std::string all;
+  for (int ch = 32; ch < 256; ++ch) all += static_cast<char>(ch);
+  std::size_t most = 0;
+  for (int k = 0; k < 8; ++k) {
+    c->fontsize(200 - 7.5 * k);
+    for (char ch : all) c->showtext(10, 60, std::string(1, ch));
+    EXPECT_GT(c->textwidth(all), 10000.0);
+    most = std::max(most, c->glyphbytes());
+    EXPECT_LE(c->glyphbytes(), canvas::Context::maxglyphbytes) << k;
+  }
+  // More than one size's worth was asked for.
+  EXPECT_GT(most, canvas::Context::maxglyphbytes / 2);
+  for (double size : {200.0, 147.5}) {
+    c->clear();
+    c->fontsize(size);
+    c->fillcolor(0, 0, 0);
+    c->showtext(10, 60, "AVWg/");
+    CairoPage ref(c->width(), c->height(), true);
+    ref.text(10, 60, size, "AVWg/", 0, 0, 0);
+    EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << size;
+  }
+}
+
+// A text far longer than the page, its glyphs touching (so added up before
+// they are composited), is added up on the page only: cairo's pixels.
+TEST_F(CanvasTest, ALongTextOfTouchingGlyphsIsCairosOnThePage) {
+  for (bool antialias : {false, true}) {
+    c = win->begincontext(antialias);
+    const std::string slashes(2000, '/');
+    for (double x : {-30000.3, -130.6, 170.2}) {
+      c->clear();
+      c->fontsize(200);
+      c->fillcolor(0.1, 0.2, 0.7);
+      c->showtext(x, 20, slashes);
+      CairoPage ref(c->width(), c->height(), antialias);
+      ref.text(x, 20, 200, slashes, 0.1, 0.2, 0.7);
+      EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << antialias << " " << x;
+      EXPECT_GT(page().inked(0, 0, 299, 199), 1000) << x;
     }
   }
 }

@@ -296,10 +296,16 @@ TEST(CoverageTest, WhatNeedsCairoIsLeftToIt) {
   EXPECT_FALSE(page.stroke({{10, 10}, {30, 10}, {10, 11}}, 1));
   // Fewer than two points.
   EXPECT_FALSE(page.stroke({{10, 10}, {10, 10}}, 1));
-  // Coming back along itself, or across itself: the overlap would be
-  // covered twice.
-  EXPECT_FALSE(page.stroke({{5, 30.2}, {40, 30.2}, {42, 25}, {41, 30.9}, {6, 30.9}}, 1));
-  EXPECT_FALSE(page.stroke({{5, 5}, {50, 40}, {50, 5}, {5, 40}}, 1));
+  // Three segments across one point: three pieces would share it.
+  EXPECT_FALSE(page.stroke({{5, 24}, {59, 24}, {20, 6}, {44, 42}, {32, 4}, {32, 44}}, 1));
+  // A long zigzag, turning both ways, that might overlap itself anywhere:
+  // too long to be worth cutting; shorter, it is drawn here.
+  Page wide(9000, 24, true);
+  std::vector<Pt> zigzag;
+  for (int i = 0; i < 4200; ++i) zigzag.push_back({2 + 2.1 * i, i % 2 ? 4.3 : 19.7});
+  EXPECT_FALSE(wide.stroke(zigzag, 1));
+  zigzag.resize(4000);
+  EXPECT_TRUE(wide.stroke(zigzag, 1));
   // Its ends meeting (within 1/64 pixel) is no overlap: a circle.
   std::vector<Pt> circle;
   for (int i = 0; i < 200; ++i)
@@ -322,6 +328,45 @@ TEST(CoverageTest, WhatNeedsCairoIsLeftToIt) {
   Page sharp(64, 48, false);
   EXPECT_TRUE(sharp.fill(star));
   EXPECT_EQ(sharp.at(32, 24), 0u);
+}
+
+// Where two pieces of a stroke not next to each other overlap, the part
+// they share is covered once: the union, as cairo covers it.
+TEST(CoverageTest, APointCoveredByTwoPiecesIsCoveredOnce) {
+  // A square on pixel centres, open, its last point on its first: at that
+  // corner the butt ends meet; the pixel there is covered in three of its
+  // quarters (the first side's end, the last's, and both), the outer
+  // quarter in none. The rest is the closed square's ring of whole pixels.
+  Page square(64, 48, true);
+  ASSERT_TRUE(square.stroke({{10.5, 10.5}, {40.5, 10.5}, {40.5, 30.5}, {10.5, 30.5}, {10.5, 10.5}}, 1));
+  EXPECT_NEAR(square.coverage(10, 10), 0.75, pixeltol);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const bool ring =
+          (x >= 10 && x <= 40 && (y == 10 || y == 30)) || (y >= 10 && y <= 30 && (x == 10 || x == 40));
+      if (x != 10 || y != 10) {
+        EXPECT_EQ(square.at(x, y), ring ? 0u : 0xFFFFFFu) << x << "," << y;
+      }
+    }
+  // Two bands crossing at the angle t share a rhombus of width^2 / sin t.
+  struct Case {
+    const char* what;
+    std::vector<Pt> p;
+    double width;
+  };
+  const Case cases[] = {
+      {"an X", {{5.2, 5.1}, {50.3, 40.6}, {50.3, 5.1}, {5.2, 40.6}}, 1},
+      {"a loop crossing its start", {{4.3, 20.2}, {50.7, 20.2}, {40.1, 40.3}, {20.6, 5.4}}, 1.5},
+  };
+  for (const Case& k : cases) {
+    Page page(64, 48, true);
+    ASSERT_TRUE(page.stroke(k.p, k.width)) << k.what;
+    const Pt a = k.p[0], b = k.p[1], c = k.p[2], d = k.p[3];
+    const double sine = std::abs((b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x)) /
+                        (std::hypot(b.x - a.x, b.y - a.y) * std::hypot(d.x - c.x, d.y - c.y));
+    const double area = k.width * length(k.p) - k.width * k.width / sine;
+    EXPECT_NEAR(page.total(), area, pixeltol * page.inked() + 1e-3 * area) << k.what;
+  }
 }
 
 TEST(CoverageTest, ConvexFillsCoverTheirArea) {

@@ -465,10 +465,14 @@ void Context::fillstroke() {
 // rounded) and composites a text through the sum of its glyphs' images; the
 // same is done here, with pixman's arithmetic, so the pixels are cairo's.
 struct Context::Glyph {
-  bool ready = false;
+  bool ready = false;       // its metrics known
+  bool inked = false;       // some ink
+  bool imaged = false;      // its image rendered
+  unsigned long index = 0;  // in the font
   double advance = 0;
   double ink[4] = {0, 0, 0, 0};         // the box of its ink from the origin, on cairo's grid
-  int left = 0, top = 0, w = 0, h = 0;  // the image's box from the origin, rounded
+  int left = 0, top = 0, w = 0, h = 0;  // the image's box from the origin, rounded: once
+                                        // rendered, cut to the pixels it covers
   // Coverage, 0 to 255, row by row, each row made up to whole fours with
   // none, to be composited four pixels at a time.
   int pitch = 0;
@@ -478,6 +482,7 @@ struct Context::Glyph {
 struct Context::Face {
   double size;
   std::array<Glyph, 256> glyphs;
+  std::size_t bytes = sizeof(Face);  // with its glyphs' images
 };
 
 namespace {
@@ -561,13 +566,25 @@ Context::Face* Context::face() {
   if (!(size_ <= maxkeptsize)) return nullptr;
   for (auto& f : faces_)
     if (f->size == size_) return f.get();
-  if (faces_.size() >= maxfaces) faces_.clear();
+  if (faces_.size() >= maxfaces || glyphbytes_ + sizeof(Face) > maxglyphbytes) dropfaces(nullptr);
   faces_.push_back(std::make_unique<Face>());
   faces_.back()->size = size_;
+  glyphbytes_ += sizeof(Face);
   return faces_.back().get();
 }
 
-const Context::Glyph& Context::glyph(Face& f, unsigned char c) {
+// Forgets the glyphs of every size but the one being drawn (whose glyphs a
+// text being placed points to).
+void Context::dropfaces(const Face* keep) {
+  std::erase_if(faces_, [&](const std::unique_ptr<Face>& f) {
+    if (f.get() == keep) return false;
+    glyphbytes_ -= f->bytes;
+    return true;
+  });
+}
+
+// A glyph's metrics; its image is rendered when a text needs it (image).
+Context::Glyph& Context::glyph(Face& f, unsigned char c) {
   Glyph& g = f.glyphs[c];
   if (g.ready) return g;
   g.ready = true;
@@ -587,21 +604,31 @@ const Context::Glyph& Context::glyph(Face& f, unsigned char c) {
   cairo_text_extents_t e;
   cairo_scaled_font_glyph_extents(font, &one, 1, &e);
   g.advance = e.x_advance;
+  g.index = one.index;
   if (e.width <= 0 || e.height <= 0) return g;
+  g.inked = true;
   g.ink[0] = Coverage::grid(e.x_bearing);
   g.ink[1] = Coverage::grid(e.y_bearing);
   g.ink[2] = Coverage::grid(e.x_bearing + e.width);
   g.ink[3] = Coverage::grid(e.y_bearing + e.height);
-  // Its image rendered alone at a whole pixel, a margin round its ink.
+  // Its image's box: a margin round its ink.
   g.left = static_cast<int>(std::floor(e.x_bearing)) - 2;
   g.top = static_cast<int>(std::floor(e.y_bearing)) - 2;
   g.w = static_cast<int>(std::ceil(e.x_bearing + e.width)) + 2 - g.left;
   g.h = static_cast<int>(std::ceil(e.y_bearing + e.height)) + 2 - g.top;
+  return g;
+}
+
+// Renders the glyph's image alone at a whole pixel, once. cairo keeps a
+// copy of every glyph it renders, so only glyphs a text shows are.
+void Context::image(Face& f, Glyph& g) {
+  if (g.imaged) return;
+  g.imaged = true;
+  cairo_set_font_size(cr_, f.size);
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, g.w, g.h);
   cairo_t* cr = cairo_create(s);
-  cairo_set_scaled_font(cr, font);
-  one.x = -g.left;
-  one.y = -g.top;
+  cairo_set_scaled_font(cr, cairo_get_scaled_font(cr_));
+  cairo_glyph_t one{g.index, static_cast<double>(-g.left), static_cast<double>(-g.top)};
   cairo_show_glyphs(cr, &one, 1);
   cairo_destroy(cr);
   cairo_surface_flush(s);
@@ -621,12 +648,15 @@ const Context::Glyph& Context::glyph(Face& f, unsigned char c) {
     g.w = c1 - c0 + 1;
     g.h = r1 - r0 + 1;
     g.pitch = (g.w + 3) / 4 * 4;
-    g.image.assign(static_cast<std::size_t>(g.pitch) * g.h, 0);
+    const std::size_t bytes = static_cast<std::size_t>(g.pitch) * g.h;
+    if (glyphbytes_ + bytes > maxglyphbytes) dropfaces(&f);
+    f.bytes += bytes;
+    glyphbytes_ += bytes;
+    g.image.assign(bytes, 0);
     for (int r = 0; r < g.h; ++r)
       std::copy_n(data + (r0 + r) * stride + c0, g.w, &g.image[static_cast<std::size_t>(r) * g.pitch]);
   }
   cairo_surface_destroy(s);
-  return g;
 }
 
 double Context::textwidth(std::string_view latin1) {
@@ -684,16 +714,23 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
   // them one by one.
   int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // round the images
   double ink[4] = {0, 0, 0, 0};        // round the ink
-  bool overlap = false;
+  bool overlap = false, any = false;
   for (char ch : latin1) {
     if (ch == 0) break;
-    const Glyph& g = glyph(f, static_cast<unsigned char>(ch));
+    Glyph& g = glyph(f, static_cast<unsigned char>(ch));
     const int ox = static_cast<int>(std::floor(gx + 0.5));
     gx += g.advance;
-    if (g.image.empty()) continue;
+    if (!g.inked) continue;
+    // Off the page only whether it has an image counts: above the size
+    // where the smallest ink always leaves some, it has.
+    if (!g.imaged && (f.size <= 24 ||
+                      (ox + g.left < w_ && ox + g.left + g.w > 0 && gy + g.top < h_ && gy + g.top + g.h > 0)))
+      image(f, g);
+    if (g.imaged && g.image.empty()) continue;
     const int left = ox + g.left, top = gy + g.top;
     const double il = ox + g.ink[0], it = gy + g.ink[1], ir = ox + g.ink[2], ib = gy + g.ink[3];
-    if (placed.empty()) {
+    if (!any) {
+      any = true;
       x0 = left, x1 = left + g.w, y0 = top, y1 = top + g.h;
       ink[0] = il, ink[1] = it, ink[2] = ir, ink[3] = ib;
     } else {
@@ -703,7 +740,7 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
       ink[0] = std::min(ink[0], il), ink[1] = std::min(ink[1], it);
       ink[2] = std::max(ink[2], ir), ink[3] = std::max(ink[3], ib);
     }
-    placed.push_back({&g, left, top});
+    if (g.imaged) placed.push_back({&g, left, top});
   }
   if (placed.empty()) return;
   touched(x0, y0, x1, y1);
@@ -724,18 +761,29 @@ void Context::painttext(Face& f, double x, double y, std::string_view latin1) {
     for (const Placed& p : placed) composite(p.g->image.data(), p.g->pitch, p.g->h, p.x, p.y);
     return;
   }
-  // Glyphs that touch: their images added (to at most full coverage) first.
-  const int w = x1 - x0, h = y1 - y0, pitch = (w + 3) / 4 * 4;
-  // A glyph's last four columns may reach past the last row: its columns
-  // past its ink add nothing.
-  textmask_.assign(static_cast<std::size_t>(pitch) * h + 4, 0);
-  for (const Placed& p : placed)
-    for (int r = 0; r < p.g->h; ++r) {
-      unsigned char* m = &textmask_[static_cast<std::size_t>(p.y - y0 + r) * pitch + (p.x - x0)];
-      const unsigned char* g = &p.g->image[static_cast<std::size_t>(r) * p.g->pitch];
-      addsat8(m, g, p.g->pitch);
+  // Glyphs that touch: their images added (to at most full coverage) first,
+  // on the part of the page they cover only.
+  const int mx0 = std::max(x0, 0), my0 = std::max(y0, 0), mx1 = std::min(x1, w_), my1 = std::min(y1, h_);
+  if (mx0 >= mx1 || my0 >= my1) return;
+  // A glyph's last four columns may reach three past the mask's right: its
+  // columns past its ink add nothing, and no glyph reaches further.
+  const int w = mx1 - mx0, h = my1 - my0, pitch = (w + 3) / 4 * 4 + 4;
+  textmask_.assign(static_cast<std::size_t>(pitch) * h, 0);
+  for (const Placed& p : placed) {
+    const int c0 = std::max(0, mx0 - p.x), c1 = std::min(p.g->w, mx1 - p.x);
+    const int r0 = std::max(0, my0 - p.y), r1 = std::min(p.g->h, my1 - p.y);
+    for (int r = r0; r < r1; ++r) {
+      unsigned char* m = &textmask_[static_cast<std::size_t>(p.y - my0 + r) * pitch + (p.x + c0 - mx0)];
+      const unsigned char* g = &p.g->image[static_cast<std::size_t>(r) * p.g->pitch + c0];
+      if (c0 == 0 && c1 == p.g->w) {
+        addsat8(m, g, p.g->pitch);
+        continue;
+      }
+      // Cut by a side of the page.
+      for (int c = 0; c < c1 - c0; ++c) m[c] = static_cast<unsigned char>(std::min(255, m[c] + g[c]));
     }
-  composite(textmask_.data(), pitch, h, x0, y0);
+  }
+  composite(textmask_.data(), pitch, h, mx0, my0);
 }
 
 void Context::touched(int x0, int y0, int x1, int y1) {

@@ -85,6 +85,11 @@ class Context {
   // Puts the page on the screen now.
   void flush();
 
+  // Bytes held by the glyph images kept (and their tables), never more
+  // than maxglyphbytes: more than the largest size with every glyph takes.
+  std::size_t glyphbytes() const { return glyphbytes_; }
+  static constexpr std::size_t maxglyphbytes = std::size_t{8} << 20;
+
   int width() const { return w_; }
   int height() const { return h_; }
   // The page, up to date for cairo.
@@ -109,7 +114,9 @@ class Context {
   struct Glyph;
   struct Face;
   Face* face();
-  const Glyph& glyph(Face& f, unsigned char c);
+  void dropfaces(const Face* keep);
+  Glyph& glyph(Face& f, unsigned char c);
+  void image(Face& f, Glyph& g);
   void painttext(Face& f, double x, double y, std::string_view latin1);
   void touched(int x0, int y0, int x1, int y1);
   // The page's pixels are written here between cairo's drawing: cairo's is
@@ -140,6 +147,7 @@ class Context {
   bool broken_ = true;  // no current point: the next line starts a subpath
   std::string utf8_;
   std::vector<std::unique_ptr<Face>> faces_;  // glyphs kept per font size
+  std::size_t glyphbytes_ = 0;
   std::vector<unsigned char> textmask_;
 };
 

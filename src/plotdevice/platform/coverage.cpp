@@ -2,185 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+
+#include "plotdevice/platform/arearaster.hpp"
+#include "plotdevice/platform/sampleraster.hpp"
 
 namespace canvas {
 
-namespace {
-
-// cairo turns a mitre into a bevel when the mitre is longer than this many
-// line widths; such joints go to cairo.
-constexpr double miterlimit = 10;
-// Bounds on what is kept of repeated strokes: runs of pixels (8 bytes
-// each), their pixels (2) and points (16), a stroke taking at most a
-// quarter of each; strokes kept (half the slots of their table), and
-// strokes remembered as seen.
-constexpr std::size_t maxkeptruns = std::size_t{1} << 19, maxkeptpixels = std::size_t{1} << 21,
-                      maxkeptpoints = std::size_t{1} << 18;
-constexpr std::size_t keptslots = 4096, seenslots = 8192, seenways = 8;
-
-double dot(Pt a, Pt b) {
-  return a.x * b.x + a.y * b.y;
-}
-
-double cross(Pt a, Pt b) {
-  return a.x * b.y - a.y * b.x;
-}
-
-// The colour over the pixel by the coverage, in 256ths: 0 keeps the pixel,
-// 256 gives the colour.
-inline std::uint32_t over(std::uint32_t dst, std::uint32_t rgb, std::uint32_t a) {
-  const std::uint32_t na = 256 - a;
-  const std::uint32_t rb = ((rgb & 0xFF00FF) * a + (dst & 0xFF00FF) * na + 0x800080) >> 8 & 0xFF00FF;
-  const std::uint32_t g = ((rgb & 0xFF00) * a + (dst & 0xFF00) * na + 0x8000) >> 8 & 0xFF00;
-  return 0xFF000000u | rb | g;
-}
-
-// Areas are summed in units of 1/65536 of a pixel.
-constexpr std::int32_t one = 65536;
-
-// Coverage, 0 to 1 or beyond where pieces overlap, in 256ths.
-inline std::uint32_t alpha256(std::int32_t sum) {
-  const auto a = static_cast<std::uint32_t>(std::min(std::abs(sum), one));
-  return (a + 128) >> 8;
-}
-
-// The edges of an outline: its left side forwards, its right side backwards,
-// which bound every piece of it the same way round; an open polyline's ends
-// joined across, a closed one's sides each a ring of their own.
-template <class P, class Edge>
-void ring(const std::vector<P>& left, const std::vector<P>& right, bool closed, Edge edge) {
-  const std::size_t nl = left.size(), nr = right.size();
-  for (std::size_t i = 0; i + 1 < nl; ++i) edge(left[i], left[i + 1]);
-  for (std::size_t i = 0; i + 1 < nr; ++i) edge(right[i + 1], right[i]);
-  if (closed) {
-    edge(left[nl - 1], left[0]);
-    edge(right[0], right[nr - 1]);
-  } else {
-    edge(left[nl - 1], right[nr - 1]);
-    edge(right[0], left[0]);
-  }
-}
-
-}  // namespace
-
-// Antialiased pixels painted four at a time, where the processor has the
-// instructions, as alpha256 and over paint them one by one: the running
-// sum of four cells, their coverage in 256ths, each channel
-// (c a + d (256 - a) + 128) / 256.
-class Coverage::Quad {
- public:
-  explicit Quad(std::uint32_t rgb) : rgb_(rgb) {
-#ifdef __SSE2__
-    colour_ = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb)), _mm_setzero_si128());
-#endif
-  }
-  // From x while x < end, four pixels at a time within the first limit;
-  // returns where it stopped. Past the end the cells are zero and the sum
-  // back to what leaves a pixel as it is. sum is carried on.
-  int run(std::int32_t* row, std::uint32_t* px, int x, int end, int limit, std::int32_t& sum) const {
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), half = _mm_set1_epi32(128);
-    const __m128i solid = _mm_set1_epi32(static_cast<int>(0xFF000000u | rgb_));
-    __m128i carry = _mm_set1_epi32(sum);
-    for (; x < end && x + 4 <= limit; x += 4) {
-      __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(c, zero)) == 0xFFFF) {
-        // Four pixels between edges: not covered, or wholly.
-        const std::uint32_t a = alpha256(_mm_cvtsi128_si32(carry));
-        if (a == 256)
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), solid);
-        else if (a > 0)
-          blend(px + x, _mm_set1_epi16(static_cast<short>(a)));
-        continue;
-      }
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), zero);
-      c = _mm_add_epi32(c, _mm_slli_si128(c, 4));
-      c = _mm_add_epi32(c, _mm_slli_si128(c, 8));
-      c = _mm_add_epi32(c, carry);
-      carry = _mm_shuffle_epi32(c, 0xFF);
-      // |sum| in 256ths, at most 256: rounded, then saturated to 16 bits
-      // and cut at 256.
-      const __m128i sign = _mm_srai_epi32(c, 31);
-      const __m128i a = _mm_srli_epi32(_mm_add_epi32(_mm_sub_epi32(_mm_xor_si128(c, sign), sign), half), 8);
-      const __m128i a16 = _mm_min_epi16(_mm_packs_epi32(a, a), full);
-      blend(px + x, _mm_unpacklo_epi16(a16, a16));
-    }
-    sum = _mm_cvtsi128_si32(carry);
-#else
-    (void)row, (void)px, (void)end, (void)limit, (void)sum;
-#endif
-    return x;
-  }
-  // The n pixels from px through their coverages a (in 256ths).
-  void replay(std::uint32_t* px, const std::uint16_t* a, std::uint32_t n) const {
-    std::uint32_t i = 0;
-#ifdef __SSE2__
-    for (; i + 4 <= n; i += 4) {
-      const __m128i a4 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + i));
-      blend(px + i, _mm_unpacklo_epi16(a4, a4));
-    }
-#endif
-    for (; i < n; ++i) px[i] = over(px[i], rgb_, a[i]);
-  }
-
- private:
-#ifdef __SSE2__
-  // The colour over four pixels; the coverages of pixels 0 to 3 doubled in
-  // the eight 16-bit lanes of a2.
-  void blend(std::uint32_t* px, __m128i a2) const {
-    const __m128i zero = _mm_setzero_si128(), w256 = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
-    // Each pixel's coverage in the four 16-bit lanes of its channels.
-    const __m128i a01 = _mm_unpacklo_epi32(a2, a2), a23 = _mm_unpackhi_epi32(a2, a2);
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
-    const __m128i d01 = _mm_unpacklo_epi8(d, zero), d23 = _mm_unpackhi_epi8(d, zero);
-    auto mix = [&](__m128i dst, __m128i cover) {
-      const __m128i sum =
-          _mm_add_epi16(_mm_mullo_epi16(colour_, cover), _mm_mullo_epi16(dst, _mm_sub_epi16(w256, cover)));
-      return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
-    };
-    const __m128i out = _mm_packus_epi16(mix(d01, a01), mix(d23, a23));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(px),
-                     _mm_or_si128(out, _mm_set1_epi32(static_cast<int>(0xFF000000u))));
-  }
-  __m128i colour_;  // the colour's channels in 16-bit lanes, twice
-#endif
-  std::uint32_t rgb_;
-};
-
-Coverage::Coverage(int width, int height, bool antialias)
-    : pw_(width), ph_(height), antialias_(antialias), keptslots_(keptslots), seen_(seenslots) {}
-
-// Cells for the box of the page a stroke can reach, so that every stroke
-// works in the same small memory. Every cell is zero and no row has cells
-// written between strokes.
-void Coverage::window(int x0, int y0, int x1, int y1) {
-  wx_ = x0;
-  wy_ = y0;
-  w_ = x1 - x0;
-  h_ = y1 - y0;
-  cells_ = w_ + 2;
-  words_ = (cells_ + 63) / 64;
-  const auto cells = static_cast<std::size_t>(cells_) * h_, words = static_cast<std::size_t>(words_) * h_;
-  if (acc_.size() < cells) acc_.resize(cells);
-  if (antialias_) {
-    if (span_.size() < static_cast<std::size_t>(h_)) span_.resize(h_, Span{});
-  } else if (written_.size() < words) {
-    written_.resize(words);
-  }
-  top_ = h_;
-  bottom_ = -1;
-}
-
-inline void Coverage::edge(Pt a, Pt b) {
-  if (inside_)
-    areaedge(a.x - wx_, a.y - wy_, b.x - wx_, b.y - wy_);
+Coverage::Coverage(int width, int height, bool antialias) : pw_(width), ph_(height) {
+  if (antialias)
+    area_ = std::make_unique<AreaRaster>();
   else
-    clippededge({a.x - wx_, a.y - wy_}, {b.x - wx_, b.y - wy_});
+    sample_ = std::make_unique<SampleRaster>();
 }
+
+Coverage::~Coverage() = default;
 
 double Coverage::grid(double v) {
   // Rounds to the nearest, ties to even, as cairo does, without a call.
@@ -189,772 +24,129 @@ double Coverage::grid(double v) {
 }
 
 void Coverage::newpage() {
-  ++page_;
+  cache_.newpage();
 }
 
 void Coverage::begin(double width) {
-  width_ = width;
-  stroke_.clear();
-  stroke_.push_back({width, 0});
+  stroke_.width = width;
+  stroke_.fill = false;
+  stroke_.parts.clear();
+  stroke_.points.clear();
 }
 
 void Coverage::beginfill() {
-  stroke_.clear();
-  stroke_.push_back({0, 1});
+  stroke_.fill = true;
+  stroke_.parts.clear();
+  stroke_.points.clear();
 }
 
 void Coverage::polygon(const Pt* p, std::size_t n) {
-  add(p, n, 2);
+  add(p, n, Part::polygon);
 }
 
 void Coverage::polyline(const Pt* p, std::size_t n, bool closed) {
-  add(p, n, closed ? 1 : 0);
+  add(p, n, closed ? Part::closed : Part::open);
 }
 
-void Coverage::add(const Pt* p, std::size_t n, double kind) {
+void Coverage::add(const Pt* p, std::size_t n, Part::Kind kind) {
   if (n == 0) return;
-  const std::size_t head = stroke_.size();
-  stroke_.resize(head + 1 + n);
-  Pt* out = &stroke_[head + 1];
+  const std::size_t first = stroke_.points.size();
+  stroke_.points.resize(first + n);
+  Pt* out = &stroke_.points[first];
   std::size_t m = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const Pt q{grid(p[i].x), grid(p[i].y)};
     if (m == 0 || q.x != out[m - 1].x || q.y != out[m - 1].y) out[m++] = q;
   }
-  if (kind != 0 && m > 1 && out[m - 1].x == out[0].x && out[m - 1].y == out[0].y) --m;
-  stroke_.resize(head + 1 + m);
-  stroke_[head] = {static_cast<double>(m), kind};
+  if (kind != Part::open && m > 1 && out[m - 1].x == out[0].x && out[m - 1].y == out[0].y) --m;
+  stroke_.points.resize(first + m);
+  stroke_.parts.push_back({kind, static_cast<std::uint32_t>(m), 0});
 }
 
 void Coverage::square(Pt c, double side) {
-  stroke_.push_back({-1, side});
-  stroke_.push_back(c);
+  stroke_.parts.push_back({Part::square, 1, side});
+  stroke_.points.push_back(c);
 }
 
 bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box) {
   box[0] = box[1] = box[2] = box[3] = 0;
-  if (stroke_.size() < 2) return true;
-  // Two independent lanes, x and y, mixed at the end. A point on the grid
-  // has the low half of its bits zero: each is folded onto the low half
-  // first, and the end mixed down again, since the slot of a stroke is
-  // taken from the low bits of its hash.
-  std::uint64_t hx = 0, hy = 0;
-  for (const Pt& q : stroke_) {
-    std::uint64_t u[2];
-    std::memcpy(u, &q, sizeof u);
-    hx = (hx ^ u[0] ^ (u[0] >> 32)) * 0x9E3779B97F4A7C15u;
-    hy = (hy ^ u[1] ^ (u[1] >> 32)) * 0xBF58476D1CE4E5B9u;
-  }
-  std::uint64_t h = hx ^ (hy >> 31) ^ (hy << 33);
-  h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9u;
-  h = (h ^ (h >> 27)) * 0x94D049BB133111EBu;
-  h ^= h >> 31;
-  if (const Kept* k = find(h)) {
-    ++replayed_;
-    replay(*k, data, rgb);
+  if (stroke_.parts.empty()) return true;
+  const std::uint64_t h = stroke_.hash();
+  if (const StrokeCache::Kept* k = cache_.find(h, stroke_)) {
+    cache_.replay(*k, data, rgb);
     std::copy_n(k->box, 4, box);
     return true;
   }
   // A mitre reaches out at most half the width times the limit.
-  const double pad = 2 + (stroke_[0].y == 0 ? width_ / 2 * miterlimit : 0);
+  const double pad = 2 + (stroke_.fill ? 0 : stroke_.width / 2 * miterlimit);
   double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
   pieces_.clear();
-  for (std::size_t i = 1; i < stroke_.size();) {
-    const Pt head = stroke_[i];
-    const std::size_t m = head.x < 0 ? 1 : static_cast<std::size_t>(head.x);
+  const Pt* pt = stroke_.points.data();
+  for (const Part& part : stroke_.parts) {
     double b[4] = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    for (std::size_t k = i + 1; k <= i + m; ++k) {
-      b[0] = std::min(b[0], stroke_[k].x), b[2] = std::max(b[2], stroke_[k].x);
-      b[1] = std::min(b[1], stroke_[k].y), b[3] = std::max(b[3], stroke_[k].y);
+    for (std::size_t k = 0; k < part.count; ++k) {
+      b[0] = std::min(b[0], pt[k].x), b[2] = std::max(b[2], pt[k].x);
+      b[1] = std::min(b[1], pt[k].y), b[3] = std::max(b[3], pt[k].y);
     }
-    if (head.x < 0) b[0] -= head.y / 2, b[1] -= head.y / 2, b[2] += head.y / 2, b[3] += head.y / 2;
+    if (part.kind == Part::square)
+      b[0] -= part.side / 2, b[1] -= part.side / 2, b[2] += part.side / 2, b[3] += part.side / 2;
     x0 = std::min(x0, b[0]), y0 = std::min(y0, b[1]), x1 = std::max(x1, b[2]), y1 = std::max(y1, b[3]);
     pieces_.push_back(
         {std::floor(b[0] - pad), std::floor(b[1] - pad), std::ceil(b[2] + pad), std::ceil(b[3] + pad)});
-    i += m + 1;
+    pt += part.count;
   }
-  // Antialiased, the coverage of pieces that share a pixel would be summed
-  // there, not united: such a path is left to cairo.
-  if (antialias_)
+  // Where the coverage of parts that share a pixel would be summed there,
+  // not united (antialiased), such a path is left to cairo.
+  if (area_ ? area_->sums() : sample_->sums())
     for (std::size_t i = 0; i < pieces_.size(); ++i)
       for (std::size_t j = i + 1; j < pieces_.size(); ++j) {
         const Box &a = pieces_[i], &b = pieces_[j];
         if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1) return false;
       }
   x0 = std::floor(x0 - pad), y0 = std::floor(y0 - pad), x1 = std::ceil(x1 + pad), y1 = std::ceil(y1 + pad);
-  inside_ = x0 >= 0 && y0 >= 0 && x1 <= pw_ && y1 <= ph_;
+  const bool inside = x0 >= 0 && y0 >= 0 && x1 <= pw_ && y1 <= ph_;
   const int bx0 = static_cast<int>(std::clamp(x0, 0.0, double(pw_))),
             by0 = static_cast<int>(std::clamp(y0, 0.0, double(ph_)));
   const int bx1 = static_cast<int>(std::clamp(x1, 0.0, double(pw_))),
             by1 = static_cast<int>(std::clamp(y1, 0.0, double(ph_)));
   if (bx0 >= bx1 || by0 >= by1) return true;
   box[0] = bx0, box[1] = by0, box[2] = bx1, box[3] = by1;
-  window(bx0, by0, bx1, by1);
-  for (std::size_t i = 1; i < stroke_.size();) {
-    const Pt head = stroke_[i];
-    if (head.x < 0) {
-      addsquare(stroke_[i + 1], head.y);
-      i += 2;
+  return area_ ? scan(*area_, data, stride, rgb, box, inside, h)
+               : scan(*sample_, data, stride, rgb, box, inside, h);
+}
+
+// Scans the parts in the window of the box and paints them, keeping what
+// they paint when the stroke is seen again; the raster's own type, so
+// that its calls are direct.
+template <class R>
+bool Coverage::scan(R& raster, unsigned char* data, int stride, std::uint32_t rgb, const int* box,
+                    bool inside, std::uint64_t h) {
+  raster.width(stroke_.width);
+  raster.window(box[0], box[1], box[2], box[3], inside);
+  const Pt* pt = stroke_.points.data();
+  for (const Part& part : stroke_.parts) {
+    const Pt* p = pt;
+    pt += part.count;
+    if (part.kind == Part::square) {
+      raster.square(*p, part.side);
       continue;
     }
-    const auto m = static_cast<std::size_t>(head.x);
-    if (!(head.y == 2 ? addpolygon(&stroke_[i + 1], m) : addpolyline(&stroke_[i + 1], m, head.y != 0))) {
-      discard();
+    if (!(part.kind == Part::polygon ? raster.polygon(p, part.count)
+                                     : raster.polyline(p, part.count, part.kind == Part::closed))) {
+      raster.discard();
       return false;
     }
-    i += m + 1;
   }
-  // The table of strokes seen holds eight to a set, so that two strokes
-  // drawn on every page meeting in one slot do not push each other out for
-  // good; a stroke not found takes the place of the one seen longest ago.
-  const auto tag = static_cast<std::uint32_t>(h >> 32);
-  Slot* set = &seen_[h % seenslots & ~std::size_t{seenways - 1}];
-  Slot* found = set;
-  for (Slot* s = set; s < set + seenways; ++s) {
-    if (s->tag == tag) {
-      found = s;
-      break;
-    }
-    if (s->value < found->value) found = s;
-  }
-  Slot& seen = *found;
-  if (seen.tag != tag || seen.value == page_ || stroke_.size() > maxkeptpoints / 4) {
-    seen = {tag, page_};
-    paint(data, stride, rgb, nullptr);
+  if (!cache_.repeated(h, stroke_)) {
+    raster.paint(data, stride, rgb, nullptr);
     return true;
   }
-  Kept k;
+  StrokeCache::Kept k;
   k.stroke = stroke_;
   std::copy_n(box, 4, k.box);
-  paint(data, stride, rgb, &k);
-  if (k.runs.size() <= maxkeptruns / 4 && k.alpha.size() <= maxkeptpixels / 4) keep(h, std::move(k));
+  raster.paint(data, stride, rgb, &k);
+  cache_.keep(h, std::move(k));
   return true;
-}
-
-const Coverage::Kept* Coverage::find(std::uint64_t h) const {
-  const auto tag = static_cast<std::uint32_t>(h >> 32);
-  for (std::size_t i = h % keptslots;; i = (i + 1) % keptslots) {
-    const Slot& s = keptslots_[i];
-    if (s.value == 0) return nullptr;
-    if (s.tag != tag) continue;
-    const Kept& k = kept_[s.value - 1];
-    if (k.stroke.size() == stroke_.size() &&
-        std::memcmp(k.stroke.data(), stroke_.data(), stroke_.size() * sizeof(Pt)) == 0)
-      return &k;
-  }
-}
-
-void Coverage::keep(std::uint64_t h, Kept&& k) {
-  if (kept_.size() >= keptslots / 2 || keptruns_ + k.runs.size() > maxkeptruns ||
-      keptpixels_ + k.alpha.size() > maxkeptpixels || keptpoints_ + k.stroke.size() > maxkeptpoints) {
-    kept_.clear();
-    std::fill(keptslots_.begin(), keptslots_.end(), Slot{});
-    keptruns_ = keptpixels_ = keptpoints_ = 0;
-  }
-  std::size_t i = h % keptslots;
-  while (keptslots_[i].value != 0) i = (i + 1) % keptslots;
-  keptruns_ += k.runs.size();
-  keptpixels_ += k.alpha.size();
-  keptpoints_ += k.stroke.size();
-  kept_.push_back(std::move(k));
-  keptslots_[i] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(kept_.size())};
-}
-
-bool Coverage::addpolyline(const Pt* p, std::size_t m, bool closed) {
-  if (m < 2) return false;
-  if (m == 2) closed = false;
-  const std::size_t nseg = closed ? m : m - 1;
-
-  // Per segment its direction, length and offset to the left side; per
-  // joint how the sides meet and how far its inner corner reaches back
-  // along both segments.
-  const double half = width_ / 2;
-  seg_.resize(nseg);
-  for (std::size_t i = 0; i < nseg; ++i) {
-    const Pt a = p[i], b = p[(i + 1) % m];
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    Pt d;
-    double len;
-    if (antialias_) {
-      len = std::sqrt(dx * dx + dy * dy);
-      const double inv = 1 / len;
-      d = {dx * inv, dy * inv};
-    } else {
-      // cairo's own length and directions, for its corners on its grid.
-      len = std::hypot(dx, dy);
-      d = {dx / len, dy / len};
-    }
-    seg_[i] = {d, {-d.y * half, d.x * half}, len};
-  }
-  joint_.resize(m);
-  for (std::size_t k = 0; k < m; ++k) {
-    Joint& j = joint_[k];
-    if (!closed && (k == 0 || k == m - 1)) {
-      j = Joint{};
-      continue;
-    }
-    const Seg &a = seg_[(k + m - 1) % m], &b = seg_[k];
-    const double c = dot(a.dir, b.dir), turn = cross(a.dir, b.dir);
-    j.joined = true;
-    j.mitre = 2 <= miterlimit * miterlimit * (1 + c);
-    // Where the offset lines of both sides meet: the mitre on the outer
-    // side, the inner corner on the other.
-    const double inv = 1 / (1 + c);
-    j.corner = {(a.off.x + b.off.x) * inv, (a.off.y + b.off.y) * inv};
-    j.reach = 1 + c > 0 ? half * std::abs(turn) * inv : HUGE_VAL;
-    j.outerleft = turn < 0;
-  }
-  if (!antialias_) return pieces(p, m, closed);
-  return !folds(p, m, closed) && outline(p, m, closed);
-}
-
-namespace {
-// Whether the segments a-b and c-d cross or touch. Exact for points on the
-// grid, whose products of differences are whole numbers within 2^53.
-bool meet(Pt a, Pt b, Pt c, Pt d) {
-  auto side = [](Pt o, Pt u, Pt v) {
-    const double s = (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
-    return (s > 0) - (s < 0);
-  };
-  // A point on the line through the segment, within its box.
-  auto on = [](Pt u, Pt v, Pt q) {
-    return std::min(u.x, v.x) <= q.x && q.x <= std::max(u.x, v.x) && std::min(u.y, v.y) <= q.y &&
-           q.y <= std::max(u.y, v.y);
-  };
-  const int s1 = side(a, b, c), s2 = side(a, b, d), s3 = side(c, d, a), s4 = side(c, d, b);
-  if (s1 * s2 < 0 && s3 * s4 < 0) return true;
-  return (s1 == 0 && on(a, b, c)) || (s2 == 0 && on(a, b, d)) || (s3 == 0 && on(c, d, a)) ||
-         (s4 == 0 && on(c, d, b));
-}
-
-// Squared distance between the segments a-b and c-d.
-double segdist2(Pt a, Pt b, Pt c, Pt d) {
-  if (meet(a, b, c, d)) return 0;
-  auto topoint = [](Pt q, Pt u, Pt v) {
-    const double dx = v.x - u.x, dy = v.y - u.y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((q.x - u.x) * dx + (q.y - u.y) * dy) / l2, 0.0, 1.0) : 0;
-    const double ex = u.x + t * dx - q.x, ey = u.y + t * dy - q.y;
-    return ex * ex + ey * ey;
-  };
-  return std::min({topoint(a, c, d), topoint(b, c, d), topoint(c, a, b), topoint(d, a, b)});
-}
-}  // namespace
-
-// Whether pieces of the outline that are not neighbours along the polyline
-// may overlap, where the sum of their coverage would be darker than their
-// union: a polyline crossing itself, doubling back on itself, passing
-// within a width of itself. Not when it turns one way only, less than half
-// a turn or once round; otherwise, when two of its segments far apart along
-// it come within a width of each other.
-bool Coverage::folds(const Pt* p, std::size_t m, bool closed) {
-  const std::size_t nseg = seg_.size();
-  int sign = 0;
-  bool oneway = true;
-  for (std::size_t k = 1; k < nseg + (closed ? 1 : 0) && oneway; ++k) {
-    const double t = cross(seg_[k - 1].dir, seg_[k % nseg].dir);
-    const int s = (t > 0) - (t < 0);
-    oneway = s == 0 || sign == 0 || s == sign;
-    if (s != 0) sign = s;
-  }
-  // A polyline whose ends meet (a net's primitive circle, within a few
-  // 1/256 pixel) has its first and last segments for neighbours.
-  const bool loop =
-      closed || (std::abs(p[0].x - p[m - 1].x) <= 1.0 / 64 && std::abs(p[0].y - p[m - 1].y) <= 1.0 / 64);
-  if (oneway) {
-    const Pt d0 = seg_[0].dir;
-    bool half = true;
-    int xflips = 0, yflips = 0;
-    for (std::size_t k = 1; k < nseg; ++k) {
-      const Pt d = seg_[k].dir, e = seg_[k - 1].dir;
-      const double c = cross(d0, d) * sign;
-      half = half && (c > 0 || (c == 0 && dot(d0, d) > 0));
-      xflips += (d.x > 0) != (e.x > 0) && d.x != 0 && e.x != 0;
-      yflips += (d.y > 0) != (e.y > 0) && d.y != 0 && e.y != 0;
-    }
-    if (!loop && half) return false;
-    if (loop && xflips <= 2 && yflips <= 2) return false;
-  }
-  // Segments sorted by the left of their boxes, each compared with those
-  // whose boxes, widened by the width, meet its own. Two that are close
-  // along the polyline as well (less than half a turn round a circle of a
-  // width's diameter) are kept apart by the joints between them.
-  const double reach = width_, near = 1.5707963267948966 * width_;
-  order_.resize(nseg);
-  along_.resize(nseg + 1);
-  along_[0] = 0;
-  for (std::size_t i = 0; i < nseg; ++i) {
-    order_[i] = static_cast<std::uint32_t>(i);
-    along_[i + 1] = along_[i] + seg_[i].len;
-  }
-  auto left = [&](std::size_t i) { return std::min(p[i].x, p[(i + 1) % m].x); };
-  std::sort(order_.begin(), order_.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return left(a) < left(b); });
-  for (std::size_t u = 0; u < nseg; ++u) {
-    const std::size_t i = order_[u];
-    const Pt a = p[i], b = p[(i + 1) % m];
-    const double right = std::max(a.x, b.x) + reach;
-    const double top = std::min(a.y, b.y) - reach, bottom = std::max(a.y, b.y) + reach;
-    for (std::size_t v = u + 1; v < nseg && left(order_[v]) <= right; ++v) {
-      const std::size_t j = order_[v];
-      const std::size_t lo = std::min(i, j), hi = std::max(i, j);
-      double between = along_[hi] - along_[lo + 1];
-      if (loop) between = std::min(between, along_[nseg] - along_[hi + 1] + along_[lo]);
-      if (hi == lo + 1 || (loop && lo == 0 && hi == nseg - 1) || between < near) continue;
-      const Pt c = p[j], d = p[(j + 1) % m];
-      if (std::max(c.y, d.y) < top || std::min(c.y, d.y) > bottom) continue;
-      if (segdist2(a, b, c, d) < reach * reach) return true;
-    }
-  }
-  return false;
-}
-
-// Whether no two edges of the polygon meet but neighbours at their common
-// point. Its winding is then 0 and one other value throughout. Edges are
-// taken by the left of their boxes, each compared with those whose boxes
-// reach its own.
-bool Coverage::simple(const Pt* p, std::size_t m) {
-  if (m <= 3) return true;
-  auto left = [&](std::size_t i) { return std::min(p[i].x, p[(i + 1) % m].x); };
-  order_.resize(m);
-  for (std::size_t i = 0; i < m; ++i) order_[i] = static_cast<std::uint32_t>(i);
-  std::sort(order_.begin(), order_.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return left(a) < left(b); });
-  for (std::size_t u = 0; u < m; ++u) {
-    const std::size_t i = order_[u];
-    const Pt a = p[i], b = p[(i + 1) % m];
-    const double right = std::max(a.x, b.x), top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
-    for (std::size_t v = u + 1; v < m && left(order_[v]) <= right; ++v) {
-      const std::size_t j = order_[v];
-      const std::size_t lo = std::min(i, j), hi = std::max(i, j);
-      if (hi == lo + 1 || (lo == 0 && hi == m - 1)) continue;
-      const Pt c = p[j], d = p[(j + 1) % m];
-      if (std::max(c.y, d.y) < top || std::min(c.y, d.y) > bottom) continue;
-      if (meet(a, b, c, d)) return false;
-    }
-  }
-  return true;
-}
-
-namespace {
-// Turning one way, going round once.
-bool convex(const Pt* p, std::size_t m) {
-  int turn = 0, xflips = 0, yflips = 0;
-  double lastdx = 0, lastdy = 0;
-  for (std::size_t i = 0; i <= m; ++i) {
-    const Pt a = p[i % m], b = p[(i + 1) % m];
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    if (i > 0) {
-      const double c = lastdx * dy - lastdy * dx;
-      const int sign = (c > 0) - (c < 0);
-      if (sign != 0 && turn != 0 && sign != turn) return false;
-      if (sign != 0) turn = sign;
-    }
-    if (i < m) {
-      xflips += dx != 0 && lastdx != 0 && (dx > 0) != (lastdx > 0);
-      yflips += dy != 0 && lastdy != 0 && (dy > 0) != (lastdy > 0);
-    }
-    if (dx != 0) lastdx = dx;
-    if (dy != 0) lastdy = dy;
-  }
-  return xflips <= 2 && yflips <= 2;
-}
-}  // namespace
-
-// Antialiased, a pixel is covered by the area of it inside, summed over
-// the edges: exact for a polygon that does not meet itself, which covers
-// nothing twice. A convex one is told at a glance.
-bool Coverage::addpolygon(const Pt* p, std::size_t m) {
-  if (m < 3) return true;  // no area
-  if (antialias_) {
-    if (!convex(p, m) && !simple(p, m)) return false;
-    for (std::size_t i = 0; i < m; ++i) edge(p[i], p[(i + 1) % m]);
-    return true;
-  }
-  auto fixed = [](Pt v) { return Fx{std::llrint(v.x * 256), std::llrint(v.y * 256)}; };
-  for (std::size_t i = 0; i < m; ++i) fixededge(fixed(p[i]), fixed(p[(i + 1) % m]));
-  return true;
-}
-
-// The outline of the stroke, exact: where the sides of two segments meet
-// at a joint, the mitre outside (or the bevel) and the inner corner inside.
-bool Coverage::outline(const Pt* p, std::size_t m, bool closed) {
-  const std::size_t nseg = seg_.size();
-  for (std::size_t i = 0; i < nseg; ++i)
-    if (!(joint_[i].reach + joint_[(i + 1) % m].reach <= seg_[i].len)) return false;
-  left_.clear();
-  right_.clear();
-  for (std::size_t k = 0; k < m; ++k) {
-    const Pt v = p[k];
-    const Joint& j = joint_[k];
-    if (!j.joined || j.mitre) {
-      const Pt off = j.joined ? j.corner : seg_[k == 0 ? 0 : nseg - 1].off;
-      left_.push_back({v.x + off.x, v.y + off.y});
-      right_.push_back({v.x - off.x, v.y - off.y});
-      continue;
-    }
-    // A bevel: the outer side cut straight from one segment's side to the
-    // next's.
-    const Pt oa = seg_[(k + m - 1) % m].off, ob = seg_[k].off;
-    if (j.outerleft) {
-      left_.push_back({v.x + oa.x, v.y + oa.y});
-      left_.push_back({v.x + ob.x, v.y + ob.y});
-      right_.push_back({v.x - j.corner.x, v.y - j.corner.y});
-    } else {
-      right_.push_back({v.x - oa.x, v.y - oa.y});
-      right_.push_back({v.x - ob.x, v.y - ob.y});
-      left_.push_back({v.x + j.corner.x, v.y + j.corner.y});
-    }
-  }
-  ring(left_, right_, closed, [this](Pt a, Pt b) { edge(a, b); });
-  return true;
-}
-
-// Without antialiasing the pixels follow cairo's own outline, corner for
-// corner on its grid: outside a joint the mitre (or the bevel), inside it a
-// notch through the joint's point; overlaps count once by the winding.
-bool Coverage::pieces(const Pt* p, std::size_t m, bool closed) {
-  const std::size_t nseg = seg_.size();
-  auto fixed = [](Pt v) { return Fx{std::llrint(v.x * 256), std::llrint(v.y * 256)}; };
-  auto plus = [](Fx a, Fx b, int sign) { return Fx{a.x + sign * b.x, a.y + sign * b.y}; };
-  fleft_.clear();
-  fright_.clear();
-  for (std::size_t k = 0; k < m; ++k) {
-    const Joint& j = joint_[k];
-    const Fx v = fixed(p[k]);
-    if (!j.joined) {
-      const Fx o = fixed(seg_[k == 0 ? 0 : nseg - 1].off);
-      fleft_.push_back(plus(v, o, 1));
-      fright_.push_back(plus(v, o, -1));
-      continue;
-    }
-    const Seg &sa = seg_[(k + m - 1) % m], &sb = seg_[k];
-    const Fx oa = fixed(sa.off), ob = fixed(sb.off);
-    if (oa.x == ob.x && oa.y == ob.y) {
-      fleft_.push_back(plus(v, oa, 1));
-      fright_.push_back(plus(v, oa, -1));
-      continue;
-    }
-    const int side = j.outerleft ? 1 : -1;
-    std::vector<Fx>& outer = j.outerleft ? fleft_ : fright_;
-    std::vector<Fx>& inner = j.outerleft ? fright_ : fleft_;
-    const Fx a = plus(v, oa, side), b = plus(v, ob, side);
-    inner.push_back(plus(v, oa, -side));
-    inner.push_back(v);
-    inner.push_back(plus(v, ob, -side));
-    if (j.mitre) {
-      // The mitre's tip as cairo finds it, from the corners on its grid;
-      // a tip that rounding moved off the joint's outer side is bevelled.
-      const double x1 = a.x / 256.0, y1 = a.y / 256.0, x2 = b.x / 256.0, y2 = b.y / 256.0;
-      const double dx1 = sa.dir.x, dy1 = sa.dir.y, dx2 = sb.dir.x, dy2 = sb.dir.y;
-      const double my = ((x2 - x1) * dy1 * dy2 - y2 * dx2 * dy1 + y1 * dx1 * dy2) / (dx1 * dy2 - dx2 * dy1);
-      const double mx =
-          std::abs(dy1) >= std::abs(dy2) ? (my - y1) * dx1 / dy1 + x1 : (my - y2) * dx2 / dy2 + x2;
-      const double ix = v.x / 256.0, iy = v.y / 256.0;
-      auto sgn = [](double ux, double uy, double wx, double wy) {
-        const double c = ux * wy - wx * uy;
-        return (c > 0) - (c < 0);
-      };
-      if (sgn(x1 - ix, y1 - iy, mx - ix, my - iy) != sgn(x2 - ix, y2 - iy, mx - ix, my - iy)) {
-        outer.push_back(fixed({mx, my}));
-        continue;
-      }
-    }
-    outer.push_back(a);
-    outer.push_back(b);
-  }
-  ring(fleft_, fright_, closed, [this](Fx a, Fx b) { fixededge(a, b); });
-  return true;
-}
-
-void Coverage::addsquare(Pt c, double side) {
-  const double r = side / 2;
-  if (antialias_) {
-    const Pt q[4] = {{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}};
-    for (int i = 0; i < 4; ++i) edge(q[i], q[(i + 1) % 4]);
-    return;
-  }
-  // As cairo lays out a rectangle: its corner and its side each on the grid.
-  const long long x = std::llrint((c.x - r) * 256), y = std::llrint((c.y - r) * 256),
-                  s = std::llrint(side * 256);
-  const Fx q[4] = {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}};
-  for (int i = 0; i < 4; ++i) fixededge(q[i], q[(i + 1) % 4]);
-}
-
-// Keeps the part of the edge within the rows of the page and folds what lies
-// left or right of the page onto its sides, which leaves the coverage on the
-// page unchanged.
-void Coverage::clippededge(Pt a, Pt b) {
-  if (a.y == b.y) return;
-  if (a.x >= 0 && a.x <= w_ && b.x >= 0 && b.x <= w_ && a.y >= 0 && a.y <= h_ && b.y >= 0 && b.y <= h_) {
-    areaedge(a.x, a.y, b.x, b.y);
-    return;
-  }
-  if ((a.y <= 0 && b.y <= 0) || (a.y >= h_ && b.y >= h_)) return;
-  auto aty = [&](double y) { return Pt{a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y), y}; };
-  Pt p = a, q = b;
-  if (p.y < 0) p = aty(0);
-  if (p.y > h_) p = aty(h_);
-  if (q.y < 0) q = aty(0);
-  if (q.y > h_) q = aty(h_);
-  // Split where the edge crosses a side of the page.
-  auto atx = [&](double x) { return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x); };
-  Pt cut[4] = {p};
-  int ncut = 1;
-  for (double side : {0.0, static_cast<double>(w_)}) {
-    if ((p.x < side && q.x > side) || (p.x > side && q.x < side)) cut[ncut++] = {side, atx(side)};
-  }
-  if (ncut == 3 && (cut[2].y - cut[1].y) * (q.y - p.y) < 0) std::swap(cut[1], cut[2]);
-  cut[ncut++] = q;
-  for (int i = 0; i + 1 < ncut; ++i) {
-    const double x0 = std::clamp(cut[i].x, 0.0, double(w_)), x1 = std::clamp(cut[i + 1].x, 0.0, double(w_));
-    areaedge(x0, cut[i].y, x1, cut[i + 1].y);
-  }
-}
-
-// Exact area: each row the edge crosses adds, cell by cell, the signed area
-// it leaves to its right, as differences that the row's running sum turns
-// into coverage. The edge lies within the window, x in [0, w], y in [0, h].
-// Areas are summed in whole units of 1/65536: each row's parts add up to
-// its height exactly, so that a row's sum comes back to what it was past
-// the edge.
-void Coverage::areaedge(double x0, double y0, double x1, double y1) {
-  if (y0 == y1) return;
-  double dir = one;
-  if (y0 > y1) {
-    std::swap(x0, x1);
-    std::swap(y0, y1);
-    dir = -one;
-  }
-  const double dxdy = (x1 - x0) / (y1 - y0);
-  int y = static_cast<int>(y0);
-  const int last = std::min(h_ - 1, static_cast<int>(y1));
-  top_ = std::min(top_, y);
-  bottom_ = std::max(bottom_, last);
-  // Along a row the edge rises by 1 / |dxdy| a pixel: a triangle between it
-  // and a cell's side of width t holds t^2 / 2 of that (signed, in units).
-  // Divided apart from dxdy, not waiting for it.
-  const double rise = dir * (y1 - y0) / std::abs(x1 - x0), half = 0.5 * rise;
-  // The part of the edge in row y from x to xnext, of height d.
-  auto cross = [&](int y, double x, double xnext, double d) {
-    std::int32_t* cell = &acc_[static_cast<std::size_t>(y) * cells_];
-    Span& span = span_[y];
-    const double xa = x < xnext ? x : xnext, xb = x < xnext ? xnext : x;
-    const int ia = static_cast<int>(xa);  // x >= 0: truncation is the floor
-    const auto height = static_cast<std::int32_t>(d);
-    span.first = std::min(span.first, ia);
-    if (xb <= ia + 1) {
-      // Within one cell: the area right of the edge's mid point.
-      const auto right = static_cast<std::int32_t>(d * (0.5 * (xa + xb) - ia));
-      cell[ia] += height - right;
-      cell[ia + 1] += right;
-      span.last = std::max(span.last, ia + 1);
-      return;
-    }
-    const double fa = ia + 1 - xa, a0 = half * fa * fa;
-    const auto first = static_cast<std::int32_t>(a0);
-    cell[ia] += first;
-    if (xb <= ia + 2) {
-      const double fb = xb - (ia + 1);
-      const auto end = static_cast<std::int32_t>(half * fb * fb);
-      cell[ia + 1] += height - first - end;
-      cell[ia + 2] += end;
-      span.last = std::max(span.last, ia + 2);
-      return;
-    }
-    // Across whole cells the edge leaves the same area in each.
-    const int ib = static_cast<int>(xb) + (static_cast<int>(xb) < xb);
-    const double fb = xb - ib + 1;
-    const auto end = static_cast<std::int32_t>(half * fb * fb);
-    const auto second = static_cast<std::int32_t>(rise * (fa + 0.5) - a0);
-    const auto step = static_cast<std::int32_t>(rise);
-    cell[ia + 1] += second;
-    for (int i = ia + 2; i < ib - 1; ++i) cell[i] += step;
-    cell[ib - 1] += height - first - end - second - step * (ib - ia - 3);
-    cell[ib] += end;
-    span.last = std::max(span.last, ib);
-  };
-  if (y + 1 >= y1) {
-    cross(y, x0, x1, (y1 - y0) * dir);
-    return;
-  }
-  double x = x0 + dxdy * (y + 1 - y0);
-  cross(y, x0, x, (y + 1 - y0) * dir);
-  // Whole rows, those ending above y1.
-  const int whole = std::min(last, static_cast<int>(y1) - (static_cast<int>(y1) == y1 ? 2 : 1));
-  double below = y + 2 - y0;  // from y0 to the next row's bottom
-  for (++y; y <= whole; ++y, ++below) {
-    const double xnext = x0 + dxdy * below;
-    cross(y, x, xnext, dir);
-    x = xnext;
-  }
-  if (y <= last) cross(y, x, x1, (y1 - y) * dir);
-}
-
-namespace {
-long long floordiv(long long a, long long b) {
-  const long long q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-}  // namespace
-
-// Pixel centres, in cairo's integer steps on its grid: a row's centre line
-// crossed by the edge switches the winding from the first pixel whose
-// centre lies at or right of the crossing.
-void Coverage::fixededge(Fx a, Fx b) {
-  if (a.y == b.y) return;
-  a = {a.x - 256LL * wx_, a.y - 256LL * wy_};
-  b = {b.x - 256LL * wx_, b.y - 256LL * wy_};
-  std::int32_t winding = 1;
-  if (a.y > b.y) {
-    std::swap(a, b);
-    winding = -1;
-  }
-  const int first = static_cast<int>(std::max<long long>(0, floordiv(a.y + 127, 256)));
-  const int last = static_cast<int>(std::min<long long>(h_, floordiv(b.y + 127, 256)));
-  const long long dx = b.x - a.x, dy = b.y - a.y;
-  for (int y = first; y < last; ++y) {
-    const long long x = a.x + floordiv((256LL * y + 127 - a.y) * dx, dy);
-    const int i = static_cast<int>(std::clamp<long long>(floordiv(x + 127, 256), 0, w_));
-    acc_[static_cast<std::size_t>(y) * cells_ + i] += winding;
-    written_[static_cast<std::size_t>(y) * words_ + (i >> 6)] |= std::uint64_t{1} << (i & 63);
-    top_ = std::min(top_, y);
-    bottom_ = std::max(bottom_, y);
-  }
-}
-
-void Coverage::paint(unsigned char* data, int stride, std::uint32_t rgb, Kept* keep) {
-  pitch_ = stride / 4;
-  const Quad quad(rgb);
-  for (int y = top_; y <= bottom_; ++y) {
-    auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + wy_) * stride) + wx_;
-    if (antialias_)
-      paintrow(y, px, rgb, keep, quad);
-    else
-      samplerow(y, px, rgb, keep);
-  }
-  top_ = h_;
-  bottom_ = -1;
-}
-
-// The running sum of the row's cells from the first written to the last;
-// past the page's right side (the window's last two cells) nothing shows.
-inline void Coverage::paintrow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep, const Quad& quad) {
-  Span& span = span_[y];
-  const int first = span.first, last = span.last;
-  span = Span{};
-  if (first > last) return;
-  std::int32_t* row = &acc_[static_cast<std::size_t>(y) * cells_];
-  const int shown = std::min(last + 1, w_);
-  const std::uint32_t solid = 0xFF000000u | rgb;
-  std::int32_t sum = 0;
-  int x = first;
-  if (keep) {
-    // Runs of covered pixels, taking in gaps of a few pixels not covered,
-    // and made whole fours with pixels not covered where the window has
-    // room, to be painted again four at a time.
-    constexpr int gap = 4;
-    int start = -1, end = -gap;  // the run's first pixel; past its last covered one
-    auto close = [&] {
-      if (start < 0) return;
-      Run& r = keep->runs.back();
-      while (r.count % 4 != 0 && start + static_cast<int>(r.count) < w_) {
-        keep->alpha.push_back(0);
-        ++r.count;
-      }
-    };
-    for (; x < shown; ++x) {
-      sum += row[x];
-      row[x] = 0;
-      const std::uint32_t a = alpha256(sum);
-      if (a == 0) continue;
-      px[x] = a == 256 ? solid : over(px[x], rgb, a);
-      if (x - end < gap) {
-        keep->alpha.insert(keep->alpha.end(), x - end, 0);
-        keep->runs.back().count += x - end;
-      } else {
-        close();
-        keep->runs.push_back({static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_), 0});
-        start = x;
-      }
-      keep->alpha.push_back(static_cast<std::uint16_t>(a));
-      ++keep->runs.back().count;
-      end = x + 1;
-    }
-    close();
-  } else {
-    x = quad.run(row, px, x, shown, w_, sum);
-    for (; x < shown; ++x) {
-      sum += row[x];
-      row[x] = 0;
-      const std::uint32_t a = alpha256(sum);
-      if (a == 256)
-        px[x] = solid;
-      else if (a > 0)
-        px[x] = over(px[x], rgb, a);
-    }
-  }
-  for (; x <= last; ++x) row[x] = 0;
-}
-
-// Pixels in or out by the winding at their centres.
-void Coverage::samplerow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep) {
-  std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
-  std::int32_t* row = &acc_[static_cast<std::size_t>(y) * cells_];
-  auto fill = [&](int x, int end) {
-    std::fill(px + x, px + end, 0xFF000000u | rgb);
-    if (keep && end > x) {
-      keep->runs.push_back(
-          {static_cast<std::uint32_t>((y + wy_) * pitch_ + x + wx_), static_cast<std::uint32_t>(end - x)});
-      keep->alpha.insert(keep->alpha.end(), end - x, 256);
-    }
-  };
-  std::int32_t sum = 0;
-  int next = 0;  // the first pixel not yet painted
-  int gap = -2;  // where the last run of covered pixels ended
-  for (int wd = 0; wd < words_; ++wd) {
-    for (std::uint64_t b = bits[wd]; b; b &= b - 1) {
-      const int x = wd * 64 + __builtin_ctzll(b);
-      if (x > next && sum != 0) fill(next, std::min(x, w_));
-      const std::int32_t before = sum;
-      sum += row[x];
-      row[x] = 0;
-      // cairo's scan runs on over a gap of one pixel to the next edge.
-      if (before == 0 && x == gap + 1 && gap < w_) fill(gap, gap + 1);
-      if (x < w_ && sum != 0) fill(x, x + 1);
-      if (sum == 0) gap = x;
-      next = x + 1;
-    }
-    bits[wd] = 0;
-  }
-}
-
-void Coverage::replay(const Kept& k, unsigned char* data, std::uint32_t rgb) {
-  auto* page = reinterpret_cast<std::uint32_t*>(data);
-  const Quad quad(rgb);
-  const std::uint16_t* a = k.alpha.data();
-  for (const Run& r : k.runs) {
-    quad.replay(page + r.at, a, r.count);
-    a += r.count;
-  }
-}
-
-void Coverage::discard() {
-  for (int y = top_; y <= bottom_; ++y) {
-    std::int32_t* row = &acc_[static_cast<std::size_t>(y) * cells_];
-    if (antialias_) {
-      Span& span = span_[y];
-      if (span.first <= span.last) std::fill(row + span.first, row + span.last + 1, 0);
-      span = Span{};
-      continue;
-    }
-    std::uint64_t* bits = &written_[static_cast<std::size_t>(y) * words_];
-    for (int wd = 0; wd < words_; ++wd) {
-      for (std::uint64_t b = bits[wd]; b; b &= b - 1) row[wd * 64 + __builtin_ctzll(b)] = 0;
-      bits[wd] = 0;
-    }
-  }
-  top_ = h_;
-  bottom_ = -1;
 }
 
 }  // namespace canvas

@@ -2,29 +2,33 @@
 // Thin strokes and fills drawn straight into the page's pixels, without
 // cairo. A stroke's outline (butt caps, mitred or bevelled joints, as cairo
 // builds it) or a fill's polygon is scanned into cells of coverage, then
-// composited in one colour. Antialiased, each pixel takes the exact area of
-// it that the outline covers; the pieces of a polyline tile its outline, so a
-// joint is covered once, never twice; a polyline that comes back within a
-// width of itself is left to cairo, which covers the overlap once too, and
-// so is a polygon that meets itself.
-// Without antialiasing the pixels are cairo's: its outline on its 1/256
-// grid, its rule at pixel centres.
+// composited in one colour: antialiased by AreaRaster (arearaster.hpp), each
+// pixel the exact area of it covered, what cannot be made exact left to
+// cairo (the rule is beside AreaRaster::outline); without antialiasing by
+// SampleRaster (sampleraster.hpp), cairo's own pixels. A stroke drawn again
+// on a later page is painted from what StrokeCache kept of it.
 //
 // Pixel coordinates here are the page's: origin at the top-left corner, y
 // downwards, pixel (i, j) the unit square from (i, j).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "plotdevice/platform/stroke.hpp"
+#include "plotdevice/platform/strokecache.hpp"
 
 namespace canvas {
 
-struct Pt {
-  double x, y;
-};
+class AreaRaster;
+class SampleRaster;
 
 class Coverage {
  public:
   Coverage(int width, int height, bool antialias);
+  ~Coverage();
+  Coverage(const Coverage&) = delete;
+  Coverage& operator=(const Coverage&) = delete;
 
   // Widths up to this are drawn here; wider strokes go to cairo.
   static constexpr double maxwidth = 2;
@@ -45,8 +49,9 @@ class Coverage {
   // the page (rows of `stride` bytes, 32 bits a pixel, xRGB). False,
   // painting nothing, when it needs what only cairo does: a joint too sharp
   // for a mitre whose inner corner reaches past a segment, a polyline of
-  // fewer than two distinct points; antialiased, a polyline coming back
-  // within a width of itself, a polygon meeting itself, pieces that may
+  // fewer than two distinct points; antialiased, a polyline with a point in
+  // three of its pieces, a long one that may overlap itself anywhere, a
+  // polygon meeting itself, polylines or polygons of one stroke that may
   // share a pixel. The box it may have painted (left, top, right, bottom,
   // pixels) is put in `box`.
   bool draw(unsigned char* data, int stride, std::uint32_t rgb, int* box);
@@ -54,103 +59,27 @@ class Coverage {
   // The page was cleared.
   void newpage();
   // How many strokes and fills were painted from what was kept of them.
-  std::size_t replayed() const { return replayed_; }
+  std::size_t replayed() const { return cache_.replayed(); }
 
   // Places points as cairo does, on its grid of 1/256 pixel.
   static double grid(double v);
 
  private:
-  struct Fx {
-    long long x, y;  // in 1/256 pixel
-  };
-  // A run of painted pixels, as kept for a stroke drawn again: where it
-  // starts (y * pitch + x) and how many; their coverages (in 256ths) follow
-  // one another in the stroke's `alpha`.
-  struct Run {
-    std::uint32_t at, count;
-  };
-  struct Kept {
-    std::vector<Pt> stroke;
-    std::vector<Run> runs;
-    std::vector<std::uint16_t> alpha;
-    int box[4];
-  };
-  // A slot of the tables of kept and seen strokes: the high half of the
-  // stroke's hash, and the index of what is kept (plus one; 0: free) or the
-  // page it was seen on.
-  struct Slot {
-    std::uint32_t tag = 0, value = 0;
-  };
-  const Kept* find(std::uint64_t h) const;
-  void keep(std::uint64_t h, Kept&& k);
-  void add(const Pt* p, std::size_t n, double kind);
-  void window(int x0, int y0, int x1, int y1);
-  bool addpolyline(const Pt* p, std::size_t m, bool closed);
-  bool addpolygon(const Pt* p, std::size_t m);
-  bool simple(const Pt* p, std::size_t m);
-  bool folds(const Pt* p, std::size_t m, bool closed);
-  bool outline(const Pt* p, std::size_t m, bool closed);
-  bool pieces(const Pt* p, std::size_t m, bool closed);
-  void addsquare(Pt c, double side);
-  void edge(Pt a, Pt b);
-  void clippededge(Pt a, Pt b);
-  void areaedge(double x0, double y0, double x1, double y1);
-  void fixededge(Fx a, Fx b);
-  void paint(unsigned char* data, int stride, std::uint32_t rgb, Kept* keep);
-  class Quad;
-  void paintrow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep, const Quad& quad);
-  void samplerow(int y, std::uint32_t* px, std::uint32_t rgb, Kept* keep);
-  void discard();
-  void replay(const Kept& k, unsigned char* data, std::uint32_t rgb);
+  void add(const Pt* p, std::size_t n, Part::Kind kind);
+  template <class R>
+  bool scan(R& raster, unsigned char* data, int stride, std::uint32_t rgb, const int* box, bool inside,
+            std::uint64_t h);
 
-  int pw_, ph_;  // the page
-  bool antialias_;
-  // The window of the page a stroke is scanned in: its top-left pixel and
-  // size; per row w_ + 2 cells of signed coverage differences (those past
-  // the last pixel take what lies beyond the right edge), and antialiased
-  // the first and last cell written, without antialiasing a bit per cell
-  // written.
-  int wx_ = 0, wy_ = 0, w_ = 0, h_ = 0, cells_ = 2, words_ = 1;
-  bool inside_ = false;  // the stroke's reach lies within the page
-  int pitch_ = 0;        // pixels from one row of the page to the next
-  std::vector<std::int32_t> acc_;
-  struct Span {
-    int first = 1 << 30, last = -1;
-  };
-  std::vector<Span> span_;
-  std::vector<std::uint64_t> written_;
-  int top_ = 0, bottom_ = -1;  // rows written, top_ > bottom_ when none
-  struct Seg {
-    Pt dir, off;  // unit direction; half the width to the left
-    double len;
-  };
-  struct Joint {
-    bool joined = false, mitre = false, outerleft = false;
-    Pt corner{0, 0};  // offset of the left side's corner from the point
-    double reach = 0;
-  };
-  double width_ = 1;
-  // The stroke being built, on the grid: {width, 0} (a fill: {0, 1}), then
-  // per polyline {n, closed} and its n points, per polygon {n, 2} and its n
-  // points, per square {-1, side} and its centre.
-  std::vector<Pt> stroke_;
-  std::vector<Pt> left_, right_;
-  std::vector<Seg> seg_;
-  std::vector<Joint> joint_;
-  std::vector<Fx> fleft_, fright_;
+  int pw_, ph_;    // the page
+  Stroke stroke_;  // being built
   struct Box {
     double x0, y0, x1, y1;
   };
-  std::vector<Box> pieces_;  // the pixels each piece of the stroke may reach
-  std::vector<std::uint32_t> order_;
-  std::vector<double> along_;
-  // Strokes drawn again on a later page (a net's frame) are kept as the
-  // pixels they paint; a table of recent strokes tells the repeated.
-  std::vector<Kept> kept_;
-  std::vector<Slot> keptslots_, seen_;
-  std::size_t keptruns_ = 0, keptpixels_ = 0, keptpoints_ = 0;
-  std::uint32_t page_ = 1;
-  std::size_t replayed_ = 0;
+  std::vector<Box> pieces_;  // the pixels each part of the stroke may reach
+  // The rasteriser: antialiased, or cairo's pixels without.
+  std::unique_ptr<AreaRaster> area_;
+  std::unique_ptr<SampleRaster> sample_;
+  StrokeCache cache_;
 };
 
 }  // namespace canvas
