@@ -29,22 +29,30 @@ std::string latin1() {
   return all;
 }
 
-void BM_TextsAtEverySize(benchmark::State& state) {
+// The device's page, headless, with a word on it; `draw` run on it, and the
+// peak memory before and after.
+template <class Draw>
+void ondevicepage(benchmark::State& state, Draw&& draw) {
   ::unsetenv("DISPLAY");
   ::unsetenv("TOLVEK_PAGE_DUMP");
   canvas::Window win(canvas::Rect{0, 0, pageheight, pagewidth}, "texts");
   canvas::Context* c = win.begincontext(true);
   c->showtext(10, 10, "empty");
   const double empty = peakmb();
-  const std::string all = latin1();
-  for (auto _ : state)
-    for (int size = 1; size <= 200; ++size) {
-      c->clear();
-      c->fontsize(size);
-      c->showtext(-3.0 * size * (size % 5), 300, all);
-    }
+  for (auto _ : state) draw(*c);
   state.counters["empty_MB"] = empty;
   state.counters["peak_MB"] = peakmb();
+}
+
+void BM_TextsAtEverySize(benchmark::State& state) {
+  const std::string all = latin1();
+  ondevicepage(state, [&](canvas::Context& c) {
+    for (int size = 1; size <= 200; ++size) {
+      c.clear();
+      c.fontsize(size);
+      c.showtext(-3.0 * size * (size % 5), 300, all);
+    }
+  });
 }
 
 // Every glyph of 16 sizes near 200 DE at places on the page, one by one.
@@ -55,19 +63,12 @@ void everyglyph(Show&& show) {
 }
 
 void BM_EveryGlyphAt16LargeSizes(benchmark::State& state) {
-  ::unsetenv("DISPLAY");
-  ::unsetenv("TOLVEK_PAGE_DUMP");
-  canvas::Window win(canvas::Rect{0, 0, pageheight, pagewidth}, "texts");
-  canvas::Context* c = win.begincontext(true);
-  c->showtext(10, 10, "empty");
-  const double empty = peakmb();
-  for (auto _ : state)
+  ondevicepage(state, [](canvas::Context& c) {
     everyglyph([&](double size, double x, double y, int ch) {
-      c->fontsize(size);
-      c->showtext(x, y, std::string(1, static_cast<char>(ch)));
+      c.fontsize(size);
+      c.showtext(x, y, std::string(1, static_cast<char>(ch)));
     });
-  state.counters["empty_MB"] = empty;
-  state.counters["peak_MB"] = peakmb();
+  });
 }
 
 void BM_EveryGlyphAt16LargeSizesCairo(benchmark::State& state) {
