@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,9 +59,8 @@ bool countable(std::optional<int> k) {
 // as stored, by whole turns, when the box is drawn turned.
 float boxlabel(float lon, const gridll_t& g, float turn) {
   if (turn == 0) return lon;
-  float t = std::fmod(lon - g.longmin, anglerad.rad360);
-  if (t < 0) t += anglerad.rad360;
-  return g.longmin + t;
+  modulro(std::span(&lon, 1), std::span(&lon, 1), anglerad.rad360, g.longmin, 1);
+  return lon;
 }
 
 // One side of the box (meridians or parallels) in the words of a report.
