@@ -64,20 +64,16 @@ float cutcentre() {
 }
 
 bool crossseam(float lon1, float lat1, float lon2, float lat2) {
-  float centre = 0;
   switch (cutof(projtype.iproj)) {
     case cut::none:
       return false;
     case cut::transverse:
       return farside(lon1) != farside(lon2) && (lat1 <= 0 || lat2 <= 0);
     case cut::long1:
-      centre = llpparam.long1;
-      break;
     case cut::zero:
-      break;
     case cut::origin:
-      centre = llorig.origlong;
       break;
   }
+  const float centre = cutcentre();
   return std::fabs(fromcentral(lon1, centre) - fromcentral(lon2, centre)) > anglerad.rad180;
 }
