@@ -11,14 +11,10 @@
 // the antimeridian land inside a world box, and a point just outside a
 // smaller box stays beside it. When no map is drawn every longitude is
 // taken within 180 degrees of the projection's centre.
-#include <cmath>
-#include <optional>
-
 #include "console/inoutlib/blocks.hpp"
-#include "math/anglelib/anglelib.hpp"
 
 // The box's west and east bounds, radians, while set. Written by
-// boxlongitudes only; read by the kernels through inbox.
+// boxlongitudes only; read by the kernels through inbox (kernel.hpp).
 struct boxlong_t {
   bool set = false;
   float west = 0;
@@ -39,21 +35,3 @@ class boxlongitudes {
  private:
   boxlong_t saved_;
 };
-
-namespace projkernel {
-
-// The longitude (radians) as the box takes it, or nullopt when no box is
-// set. The bounds give way by a hair, so that a grid line computed onto an
-// edge stays there.
-inline std::optional<float> inbox(float lon) {
-  const boxlong_t& b = boxlong;
-  if (!b.set) return std::nullopt;
-  constexpr float hair = 1e-5f;
-  if (lon >= b.west - hair && lon <= b.east + hair) return lon;
-  const float middle = 0.5f * (b.west + b.east);
-  const float d = lon - middle;
-  if (std::fabs(d) > anglerad.rad180) return middle + std::remainder(d, anglerad.rad360);
-  return lon;
-}
-
-}  // namespace projkernel

@@ -38,22 +38,38 @@ inline float centred(float lon, float central) {
   return d;
 }
 
-// lon - central with lon taken as the map's grid box takes it (boxlong.hpp),
-// or within [-pi, pi] of the centre when no box is set.
+// The longitude itself when it lies within 180 degrees of centre, else the
+// same meridian brought there.
+inline float nearcentre(float lon, float centre) {
+  const float d = lon - centre;
+  if (std::fabs(d) > anglerad.rad180) return centre + std::remainder(d, anglerad.rad360);
+  return lon;
+}
+
+// The longitude (radians) as the map's grid box takes it (boxlong.hpp), or
+// nullopt when no box is set. The bounds give way by a hair, so that a grid
+// line computed onto an edge stays there.
+inline std::optional<float> inbox(float lon) {
+  const boxlong_t& b = boxlong;
+  if (!b.set) return std::nullopt;
+  constexpr float hair = 1e-5f;
+  if (lon >= b.west - hair && lon <= b.east + hair) return lon;
+  return nearcentre(lon, 0.5f * (b.west + b.east));
+}
+
+// lon - central with lon taken as the map's grid box takes it, or within
+// [-pi, pi] of the centre when no box is set.
 inline float fromcentral(float lon, float central) {
   if (const std::optional<float> b = inbox(lon)) return *b - central;
   return centred(lon, central);
 }
 
-// The longitude as the box takes it; with no box set the longitude itself
-// when it lies within 180 degrees of centre, else the same meridian brought
-// there: for the cylinders that have no central meridian of their own and
-// are centred on the map origin.
+// The longitude as the box takes it, or near the centre when no box is set:
+// for the cylinders that have no central meridian of their own and are
+// centred on the map origin.
 inline float aroundcentre(float lon, float centre) {
   if (const std::optional<float> b = inbox(lon)) return *b;
-  const float d = lon - centre;
-  if (std::fabs(d) > anglerad.rad180) return centre + std::remainder(d, anglerad.rad360);
-  return lon;
+  return nearcentre(lon, centre);
 }
 
 }  // namespace projkernel
