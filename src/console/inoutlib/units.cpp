@@ -17,7 +17,6 @@ struct Entry {
   std::shared_ptr<Channel> ch;
   std::string name;
   bool ok = true;
-  long long taken = 0;  // bytes the channel accepted since the unit was opened
 };
 
 std::map<int, Entry>& table() {
@@ -96,6 +95,7 @@ bool FileChannel::write(std::string_view text) {
   const std::size_t n = owned_ ? ::fwrite_unlocked(text.data(), 1, text.size(), f_)
                                : std::fwrite(text.data(), 1, text.size(), f_);
   if (!text.empty() && n != text.size()) failed_ = true;
+  if (!failed_) taken_ += static_cast<long long>(n);
   return !failed_;
 }
 
@@ -125,10 +125,10 @@ bool FileChannel::rewind() {
   return true;
 }
 
-std::optional<long long> FileChannel::reached() {
+std::optional<long long> FileChannel::unwritten() {
   struct stat st {};
   if (!f_ || size0_ < 0 || ::fstat(::fileno(f_), &st) != 0) return std::nullopt;
-  return st.st_size - size0_;
+  return taken_ - (st.st_size - size0_);
 }
 
 StringChannel::StringChannel(std::string_view input) {
@@ -260,22 +260,14 @@ std::optional<std::string> read(int unit) {
 bool writeraw(int unit, std::string_view text) {
   Entry* e = find(unit);
   if (!e) return false;
-  if (e->ch->write(text))
-    e->taken += static_cast<long long>(text.size());
-  else
-    failed(unit, *e);
+  if (!e->ch->write(text)) failed(unit, *e);
   return e->ok;
 }
 
 bool write(int unit, std::string_view line) {
   Entry* e = find(unit);
   if (!e) return false;
-  const bool text = e->ch->write(line);
-  if (text) e->taken += static_cast<long long>(line.size());
-  if (text && e->ch->write("\n"))
-    ++e->taken;
-  else
-    failed(unit, *e);
+  if (!e->ch->write(line) || !e->ch->write("\n")) failed(unit, *e);
   return e->ok;
 }
 
@@ -288,10 +280,7 @@ bool flush(int unit) {
 
 std::optional<long long> unwritten(int unit) {
   Entry* e = find(unit);
-  if (!e) return std::nullopt;
-  const std::optional<long long> r = e->ch->reached();
-  if (!r) return std::nullopt;
-  return e->taken - *r;
+  return e ? e->ch->unwritten() : std::nullopt;
 }
 
 bool rewind(int unit) {

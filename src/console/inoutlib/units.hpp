@@ -29,10 +29,11 @@ class Channel {
   virtual bool close() = 0;
   // Back to the first line; false when the channel cannot go back.
   virtual bool rewind() { return false; }
-  // How many of the bytes written since the channel was made are in the
-  // file now (not those still waiting in a buffer); nullopt when the
-  // channel cannot tell.
-  virtual std::optional<long long> reached() { return std::nullopt; }
+  // How many of the bytes of the writes taken since the channel was made are
+  // not in the file: those waiting in a buffer, and after a refused write
+  // what the file lacks at its end (negative when part of the refused text
+  // reached it); nullopt when the channel cannot tell.
+  virtual std::optional<long long> unwritten() { return std::nullopt; }
 };
 
 // A C stream: files opened by name, or the process's standard streams.
@@ -47,13 +48,14 @@ class FileChannel : public Channel {
   bool rewind() override;
   // Told by the size of a regular file, which grows only by this channel's
   // writes; nullopt on any other file.
-  std::optional<long long> reached() override;
+  std::optional<long long> unwritten() override;
 
  private:
   std::FILE* f_;
   bool owned_;
   bool failed_ = false;
   long long size0_ = -1;  // the size of the regular file when made, -1 for any other
+  long long taken_ = 0;   // bytes of the writes taken
   char* buf_ = nullptr;
   size_t cap_ = 0;
   // The lines still to give of the last LF-ended piece, which held CRs.
@@ -70,7 +72,7 @@ class StringChannel : public Channel {
   bool write(std::string_view text) override;
   bool flush() override { return true; }
   bool close() override { return true; }
-  std::optional<long long> reached() override { return static_cast<long long>(out_.size()); }
+  std::optional<long long> unwritten() override { return 0; }
   void add_input(std::string_view lines);
   std::string& output() { return out_; }
   // A run that writes more than this ends (status -1): a loop that never
