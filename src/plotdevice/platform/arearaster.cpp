@@ -244,29 +244,19 @@ int clip(const Pt* a, int na, const Pt* b, int nb, Pt* out) {
 //   are too many to be worth cutting.
 bool AreaRaster::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
   const std::size_t nseg = seg_.size();
+  ends_.resize(m);
   left_.clear();
   right_.clear();
   for (std::size_t k = 0; k < m; ++k) {
-    const Pt v = p[k];
-    const Joint& j = joint_[k];
-    if (!j.joined || j.mitre) {
-      const Pt off = j.joined ? j.corner : seg_[k == 0 ? 0 : nseg - 1].off;
-      left_.push_back({v.x + off.x, v.y + off.y});
-      right_.push_back({v.x - off.x, v.y - off.y});
-      continue;
-    }
-    // A bevel: the outer side cut straight from one segment's side to the
-    // next's.
-    const Pt oa = seg_[(k + m - 1) % m].off, ob = seg_[k].off;
-    if (j.outerleft) {
-      left_.push_back({v.x + oa.x, v.y + oa.y});
-      left_.push_back({v.x + ob.x, v.y + ob.y});
-      right_.push_back({v.x - j.corner.x, v.y - j.corner.y});
-    } else {
-      right_.push_back({v.x - oa.x, v.y - oa.y});
-      right_.push_back({v.x - ob.x, v.y - ob.y});
-      left_.push_back({v.x + j.corner.x, v.y + j.corner.y});
-    }
+    const End e = ends_[k] = end(p, k);
+    left_.push_back(e.aL);
+    right_.push_back(e.aR);
+    // A bevel: its second end on the outer side.
+    if (!e.bevel) continue;
+    if (e.aL.x != e.bL.x || e.aL.y != e.bL.y)
+      left_.push_back(e.bL);
+    else
+      right_.push_back(e.bR);
   }
   overlap_.clear();
   if (reach == Reach::ends) {
@@ -296,7 +286,7 @@ bool AreaRaster::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
     }
   }
   if (reach == Reach::anywhere) {
-    makepieces(p);
+    makepieces();
     if (!overlaps(closed)) return false;
   }
   ring(left_, right_, closed, [this](Pt a, Pt b) { edge(a, b); });
@@ -306,13 +296,11 @@ bool AreaRaster::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
   return true;
 }
 
-// The pieces of the outline in order along it, each with its box: a
-// bevelled joint's triangle, then the next segment's quadrilateral. All of
-// them run round the same way as the outline.
-void AreaRaster::makepieces(const Pt* p) {
+// The pieces of the outline in order along it, from the ends outline found,
+// each with its box: a bevelled joint's triangle, then the next segment's
+// quadrilateral. All of them run round the same way as the outline.
+void AreaRaster::makepieces() {
   const std::size_t m = joint_.size(), nseg = seg_.size();
-  ends_.resize(m);
-  for (std::size_t k = 0; k < m; ++k) ends_[k] = end(p, k);
   piece_.clear();
   for (std::size_t k = 0; k < nseg; ++k) {
     const End& e = ends_[k];
