@@ -160,8 +160,8 @@ bool AreaRaster::polygon(const Pt* p, std::size_t m) {
 // Where the pieces of the outline before and after the joint k end, as
 // outline draws them: at the joint's cut (the mitre tip, the point, the
 // inner corner), or its butt end, or on the outer side at the ends of a
-// bevel.
-AreaRaster::End AreaRaster::end(const Pt* p, std::size_t k) const {
+// bevel. Inlined: outline takes every joint's ends through it.
+[[gnu::always_inline]] inline AreaRaster::End AreaRaster::end(const Pt* p, std::size_t k) const {
   const std::size_t m = joint_.size(), nseg = seg_.size();
   const Pt v = p[k];
   const Joint& j = joint_[k];
