@@ -244,11 +244,10 @@ int clip(const Pt* a, int na, const Pt* b, int nb, Pt* out) {
 //   are too many to be worth cutting.
 bool AreaRaster::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
   const std::size_t nseg = seg_.size();
-  ends_.resize(m);
   left_.clear();
   right_.clear();
   for (std::size_t k = 0; k < m; ++k) {
-    const End e = ends_[k] = end(p, k);
+    const End e = end(p, k);
     left_.push_back(e.aL);
     right_.push_back(e.aR);
     // A bevel: its second end on the outer side.
@@ -283,7 +282,7 @@ bool AreaRaster::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
     }
   }
   if (reach == Reach::anywhere) {
-    makepieces();
+    makepieces(p);
     if (!overlaps(closed)) return false;
   }
   ring(left_, right_, closed, [this](Pt a, Pt b) { edge(a, b); });
@@ -293,11 +292,13 @@ bool AreaRaster::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
   return true;
 }
 
-// The pieces of the outline in order along it, from the ends outline found,
-// each with its box: a bevelled joint's triangle, then the next segment's
-// quadrilateral. All of them run round the same way as the outline.
-void AreaRaster::makepieces() {
+// The pieces of the outline in order along it, each with its box: a
+// bevelled joint's triangle, then the next segment's quadrilateral. All of
+// them run round the same way as the outline.
+void AreaRaster::makepieces(const Pt* p) {
   const std::size_t m = joint_.size(), nseg = seg_.size();
+  ends_.resize(m);
+  for (std::size_t k = 0; k < m; ++k) ends_[k] = end(p, k);
   piece_.clear();
   for (std::size_t k = 0; k < nseg; ++k) {
     const End& e = ends_[k];

@@ -53,7 +53,7 @@ class AreaRaster final : public Raster {
     Pt v[8];
   };
   End end(const Pt* p, std::size_t k) const;
-  void makepieces();
+  void makepieces(const Pt* p);
   static Piece quad(const End& e, const End& f, bool bevel);
   static Piece boxed(std::initializer_list<Pt> v, bool bevel);
   bool neighbours(std::size_t i, std::size_t j, bool closed) const;
