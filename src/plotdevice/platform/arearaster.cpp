@@ -160,8 +160,8 @@ bool AreaRaster::polygon(const Pt* p, std::size_t m) {
 // Where the pieces of the outline before and after the joint k end, as
 // outline draws them: at the joint's cut (the mitre tip, the point, the
 // inner corner), or its butt end, or on the outer side at the ends of a
-// bevel. Inlined: outline takes every joint's ends through it.
-[[gnu::always_inline]] inline AreaRaster::End AreaRaster::end(const Pt* p, std::size_t k) const {
+// bevel.
+AreaRaster::End AreaRaster::end(const Pt* p, std::size_t k) const {
   const std::size_t m = joint_.size(), nseg = seg_.size();
   const Pt v = p[k];
   const Joint& j = joint_[k];
@@ -246,16 +246,29 @@ bool AreaRaster::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
   const std::size_t nseg = seg_.size();
   left_.clear();
   right_.clear();
+  // The sides as end() gives the pieces' ends, written out here: every
+  // outline takes this loop, and through end() it costs a quarter more.
   for (std::size_t k = 0; k < m; ++k) {
-    const End e = end(p, k);
-    left_.push_back(e.aL);
-    right_.push_back(e.aR);
-    // A bevel: its second end on the outer side.
-    if (!e.bevel) continue;
-    if (e.aL.x != e.bL.x || e.aL.y != e.bL.y)
-      left_.push_back(e.bL);
-    else
-      right_.push_back(e.bR);
+    const Pt v = p[k];
+    const Joint& j = joint_[k];
+    if (!j.joined || j.mitre) {
+      const Pt off = j.joined ? j.corner : seg_[k == 0 ? 0 : nseg - 1].off;
+      left_.push_back({v.x + off.x, v.y + off.y});
+      right_.push_back({v.x - off.x, v.y - off.y});
+      continue;
+    }
+    // A bevel: the outer side cut straight from one segment's side to the
+    // next's.
+    const Pt oa = seg_[(k + m - 1) % m].off, ob = seg_[k].off;
+    if (j.outerleft) {
+      left_.push_back({v.x + oa.x, v.y + oa.y});
+      left_.push_back({v.x + ob.x, v.y + ob.y});
+      right_.push_back({v.x - j.corner.x, v.y - j.corner.y});
+    } else {
+      right_.push_back({v.x - oa.x, v.y - oa.y});
+      right_.push_back({v.x - ob.x, v.y - ob.y});
+      left_.push_back({v.x + j.corner.x, v.y + j.corner.y});
+    }
   }
   overlap_.clear();
   if (reach == Reach::ends) {
