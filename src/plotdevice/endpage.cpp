@@ -7,6 +7,17 @@
 #include "plotdevice/device.hpp"
 #include "plotdevice/platform/canvas.hpp"
 
+namespace {
+// Ends the context and disposes of the window.
+void dispose() {
+  view.winref->endcontext();
+  view.cgctx = nullptr;
+  delete view.winref;
+  view.winref = nullptr;
+  view.winport = nullptr;
+}
+}  // namespace
+
 void intnewpage() {
   canvas::Context* c = view.cgctx;
   if (!c || !view.winport) return;
@@ -37,11 +48,7 @@ void intplend() {
   int ierr = 0;
   inchar1(answer, "CR = Return to dispose of the plot", ierr);
   sayline("Ending QZ context");
-  view.winref->endcontext();
-  view.cgctx = nullptr;
-  delete view.winref;
-  view.winref = nullptr;
-  view.winport = nullptr;
+  dispose();
   sayline("The plot window is closed");
   menutail();
 }
@@ -49,9 +56,5 @@ void intplend() {
 void intplrunend() {
   if (!view.winref) return;
   if (view.cgctx) endpath();
-  view.winref->endcontext();
-  view.cgctx = nullptr;
-  delete view.winref;
-  view.winref = nullptr;
-  view.winport = nullptr;
+  dispose();
 }

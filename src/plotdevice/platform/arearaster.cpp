@@ -246,6 +246,8 @@ bool AreaRaster::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
   const std::size_t nseg = seg_.size();
   left_.clear();
   right_.clear();
+  // The sides as end() gives the pieces' ends, written out here: every
+  // outline takes this loop, and through end() it costs a quarter more.
   for (std::size_t k = 0; k < m; ++k) {
     const Pt v = p[k];
     const Joint& j = joint_[k];
@@ -277,17 +279,14 @@ bool AreaRaster::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
     // inside the corner: their union is outlined as the closed one's, its
     // inner side meeting at the inner corner, its outer side notched through
     // the point.
-    const Pt a = seg_[nseg - 1].dir, b = seg_[0].dir;
-    const double c = dot(a, b), turn = cross(a, b);
-    const double reach0 = 1 + c > 0 ? width_ / 2 * std::abs(turn) / (1 + c) : HUGE_VAL;
-    if (reach0 + joint_[1].reach <= seg_[0].len && joint_[m - 2].reach + reach0 <= seg_[nseg - 1].len) {
-      const Pt v = p[0], oa = seg_[nseg - 1].off, ob = seg_[0].off;
-      const Pt corner = {(oa.x + ob.x) / (1 + c), (oa.y + ob.y) / (1 + c)};
-      if (turn > 0) {
-        left_.front() = left_.back() = {v.x + corner.x, v.y + corner.y};
+    const Joint j = joint(seg_[nseg - 1], seg_[0]);
+    if (j.reach + joint_[1].reach <= seg_[0].len && joint_[m - 2].reach + j.reach <= seg_[nseg - 1].len) {
+      const Pt v = p[0];
+      if (!j.outerleft) {
+        left_.front() = left_.back() = {v.x + j.corner.x, v.y + j.corner.y};
         right_.push_back(v);
       } else {
-        right_.front() = right_.back() = {v.x - corner.x, v.y - corner.y};
+        right_.front() = right_.back() = {v.x - j.corner.x, v.y - j.corner.y};
         left_.push_back(v);
       }
       closed = true;

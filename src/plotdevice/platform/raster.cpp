@@ -38,8 +38,21 @@ void Raster::segments(const Pt* p, std::size_t m, bool closed, bool cairos) {
   }
 }
 
+Raster::Joint Raster::joint(const Seg& a, const Seg& b) const {
+  const double c = dot(a.dir, b.dir), turn = cross(a.dir, b.dir);
+  Joint j;
+  j.joined = true;
+  j.mitre = 2 <= miterlimit * miterlimit * (1 + c);
+  // Where the offset lines of both sides meet: the mitre on the outer
+  // side, the inner corner on the other.
+  const double inv = 1 / (1 + c);
+  j.corner = {(a.off.x + b.off.x) * inv, (a.off.y + b.off.y) * inv};
+  j.reach = 1 + c > 0 ? width_ / 2 * std::abs(turn) * inv : HUGE_VAL;
+  j.outerleft = turn < 0;
+  return j;
+}
+
 bool Raster::joints(std::size_t m, bool closed, bool within) {
-  const double half = width_ / 2;
   joint_.resize(m);
   for (std::size_t k = 0; k < m; ++k) {
     Joint& j = joint_[k];
@@ -47,16 +60,7 @@ bool Raster::joints(std::size_t m, bool closed, bool within) {
       j = Joint{};
       continue;
     }
-    const Seg &a = seg_[(k + m - 1) % m], &b = seg_[k];
-    const double c = dot(a.dir, b.dir), turn = cross(a.dir, b.dir);
-    j.joined = true;
-    j.mitre = 2 <= miterlimit * miterlimit * (1 + c);
-    // Where the offset lines of both sides meet: the mitre on the outer
-    // side, the inner corner on the other.
-    const double inv = 1 / (1 + c);
-    j.corner = {(a.off.x + b.off.x) * inv, (a.off.y + b.off.y) * inv};
-    j.reach = 1 + c > 0 ? half * std::abs(turn) * inv : HUGE_VAL;
-    j.outerleft = turn < 0;
+    j = joint(seg_[(k + m - 1) % m], seg_[k]);
     // Told as soon as known, so that a long polyline that is cairo's (a
     // coastline in steps of a fraction of a pixel) costs little.
     if (within && k > 0 && !(joint_[k - 1].reach + j.reach <= seg_[k - 1].len)) return false;

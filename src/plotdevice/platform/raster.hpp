@@ -82,9 +82,12 @@ class Raster {
   // offset to the left side: with cairos, cairo's own length and direction,
   // for its corners on its grid.
   void segments(const Pt* p, std::size_t m, bool closed, bool cairos);
-  // Per joint how the sides meet and how far its inner corner reaches back
-  // along both segments; with within, false as soon as an inner corner
-  // reaches past a segment.
+  // How the sides of the segment a and of the segment b after it meet at
+  // their common point, and how far the inner corner reaches back along
+  // both.
+  Joint joint(const Seg& a, const Seg& b) const;
+  // Per joint how the sides meet (joint); with within, false as soon as an
+  // inner corner reaches past a segment.
   bool joints(std::size_t m, bool closed, bool within);
 
   double width_ = 1;
