@@ -20,9 +20,10 @@
 #include "fmplot/stress/sish.hpp"
 #include "fmplot/stress/sishcheck.hpp"
 #include "plotdevice/pagepixels.hpp"
+#include "program.hpp"
+#include "session.hpp"
 #include "support/filelimit.hpp"
 #include "support/harness.hpp"
-#include "session.hpp"
 
 namespace fs = std::filesystem;
 
@@ -503,6 +504,43 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
     for (const auto& f : fs::directory_iterator(workdir()))
       EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
   }
+}
+
+// The program as a user starts it, under a file-size limit set in the shell
+// (`ulimit -f 4`): a write beyond the limit fails as on a full disk, where it
+// used to kill the program (SIGXFSZ) with its files torn. The page of nets
+// is lost output: status 3, nothing left under its name or beside it. The
+// Si-Sh file of a map RUN of a large catalogue is closed at the refused line
+// with the count of the whole records it holds: its 4096 bytes are the
+// header and 36 records, and part of the 37th.
+TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
+  struct {
+    const char* folder;
+    std::string keys;
+    std::string said;
+  } cases[] = {
+      {"page", "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n99\n9999\n\n",
+       " PAGE NOT WRITTEN TO pg-001.png: error while writing to output stream\n"},
+      {"sish", "\n1000\n1000\nbig.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n99\n9999\n\n",
+       " WHILE WRITING THE Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: 36\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const fs::path dir = workdir() / c.folder;
+    fs::create_directory(dir);
+    examples(dir);
+    bigcatalogue(dir / "big.fps", 1000);
+    const programrun r = runprogram(dir, c.keys, 4096, {{"TOLVEK_PAGE_DUMP", "pg"}});
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+    for (const auto& f : fs::directory_iterator(dir))
+      EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
+  }
+  const std::string sish = read_file(workdir() / "sish" / "sish.txt");
+  ASSERT_EQ(sish.size(), 4096u);
+  EXPECT_EQ(sish.rfind(sishheader() + "\n", 0), 0u);
+  EXPECT_EQ(std::count(sish.begin(), sish.end(), '\n'), 37);
 }
 
 }  // namespace
