@@ -480,30 +480,41 @@ TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
 
 // A page that cannot be written (a file-size limit stands for a full disk)
 // is lost output: status 3 however the run ended, the loss said, and no
-// torn file left under the page's name or beside it.
+// torn file left under the page's name or beside it. The limit falls in the
+// page's first chunk, or one byte short of the whole page: in its last
+// chunk, which only closing the file writes.
 TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
   const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
-  for (const std::string& keys : {draw, draw + "99\n20\n\n9999\n"}) {
-    SCOPED_TRACE(keys);
-    fresh();
-    examples(workdir());
-    keyboard(keys);
-    ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
-    int status = -1;
-    {
-      const filesizelimit full(4096);
-      ASSERT_TRUE(full.ok());
-      run([&] { status = tolvekrun(); });
+  examples(workdir());
+  keyboard(draw);
+  ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+  run([] { tolvekrun(); });
+  ::unsetenv("TOLVEK_PAGE_DUMP");
+  const auto whole = static_cast<rlim_t>(fs::file_size(workdir() / "pg-001.png"));
+  ASSERT_GT(whole, 4096u);
+  for (const rlim_t limit : {rlim_t{4096}, whole - 1})
+    for (const std::string& keys : {draw, draw + "99\n20\n\n9999\n"}) {
+      SCOPED_TRACE(keys);
+      SCOPED_TRACE(limit);
+      fresh();
+      examples(workdir());
+      keyboard(keys);
+      ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+      int status = -1;
+      {
+        const filesizelimit full(limit);
+        ASSERT_TRUE(full.ok());
+        run([&] { status = tolvekrun(); });
+      }
+      ::unsetenv("TOLVEK_PAGE_DUMP");
+      EXPECT_EQ(status, 3);
+      const std::string out = output();
+      EXPECT_NE(out.find(" PAGE NOT WRITTEN TO " + (workdir() / "pg-001.png").string() +
+                         ": error while writing to output stream\n"),
+                std::string::npos);
+      for (const auto& f : fs::directory_iterator(workdir()))
+        EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
     }
-    ::unsetenv("TOLVEK_PAGE_DUMP");
-    EXPECT_EQ(status, 3);
-    const std::string out = output();
-    EXPECT_NE(out.find(" PAGE NOT WRITTEN TO " + (workdir() / "pg-001.png").string() +
-                       ": error while writing to output stream\n"),
-              std::string::npos);
-    for (const auto& f : fs::directory_iterator(workdir()))
-      EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
-  }
 }
 
 // The program as a user starts it, under a file-size limit set in the shell
