@@ -435,46 +435,74 @@ TEST_F(Tolvek, LostOutputEndsTheRunWithStatusThree) {
   }
 }
 
-// The page of nets drawn just before the keyboard ends is kept as closing
-// the plot keeps it: the same page, pixel for pixel, as the one dumped when
-// the plot is closed (20) and the run quit.
+// The page drawn just before the keyboard ends is kept as closing the plot
+// keeps it: the same page, pixel for pixel, as the one dumped when the plot
+// is closed (20) and the run quit. A page of nets; a map whose coast, the
+// line file drawn last, is still an open path when the input ends.
 TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
-  const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
+  const std::string box = "100\n10\ny\n100\ny\n110\n42\n43.5\n200\ny\n210\n12.5\n14\n99\n";
   struct {
     const char* what;
-    std::string keys;
-    int status;
-  } cases[] = {
-      {"end of input", draw, 2},
-      {"plot closed, then quit", draw + "99\n20\n\n9999\n", 0},
+    std::string draw;
+    std::string close;
+  } drawings[] = {
+      {"nets", "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n", "99\n20\n\n9999\n"},
+      {"coast", "\n1000\n" + box + "1001\nmechanisms.hash\n2001\n330\n1000\n\n\n99\n5\nitaly-coast.gshhs\n",
+       "99\n99\n20\n\n9999\n"},
   };
   const fs::path kept = fs::temp_directory_path() / ("tolvek-pages-" + std::to_string(::getpid()));
   fs::create_directories(kept);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    fresh();
-    examples(workdir());
-    keyboard(c.keys);
-    ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
-    int status = -1;
-    run([&] { status = tolvekrun(); });
-    ::unsetenv("TOLVEK_PAGE_DUMP");
-    EXPECT_EQ(status, c.status);
-    EXPECT_FALSE(fs::exists(workdir() / "pg-002.png"));
-    ASSERT_TRUE(fs::exists(workdir() / "pg-001.png"));
-    fs::copy_file(workdir() / "pg-001.png", kept / (std::to_string(c.status) + ".png"));
+  for (const auto& d : drawings) {
+    SCOPED_TRACE(d.what);
+    struct {
+      const char* what;
+      std::string keys;
+      int status;
+    } cases[] = {
+        {"end of input", d.draw, 2},
+        {"plot closed, then quit", d.draw + d.close, 0},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      fresh();
+      examples(workdir());
+      keyboard(c.keys);
+      ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+      int status = -1;
+      run([&] { status = tolvekrun(); });
+      ::unsetenv("TOLVEK_PAGE_DUMP");
+      EXPECT_EQ(status, c.status);
+      EXPECT_FALSE(fs::exists(workdir() / "pg-002.png"));
+      ASSERT_TRUE(fs::exists(workdir() / "pg-001.png"));
+      fs::copy_file(workdir() / "pg-001.png", kept / (std::to_string(c.status) + ".png"),
+                    fs::copy_options::overwrite_existing);
+    }
+    const PagePixels atend((kept / "2.png").string()), closed((kept / "0.png").string());
+    ASSERT_TRUE(atend.ok());
+    ASSERT_TRUE(closed.ok());
+    ASSERT_EQ(atend.width(), closed.width());
+    ASSERT_EQ(atend.height(), closed.height());
+    int differ = 0;
+    for (int y = 0; y < atend.height(); ++y)
+      for (int x = 0; x < atend.width(); ++x) differ += !(atend.at(x, y) == closed.at(x, y));
+    EXPECT_EQ(differ, 0);
+    if (d.what == std::string("nets")) {
+      // The five nets of the catalogue down the left of the page.
+      EXPECT_GT(atend.inked(0, 0, atend.width() / 3, atend.height() * 9 / 10), 5000);
+    } else {
+      // The coast between its points in the box (Mercator, the box 42-43.5 N,
+      // 12.5-14 E fitted to 17 cm from (2, 2) cm), clear of the symbols.
+      const double dg = sishcheck::pi / 180, pxcm = atend.width() / 21.0, s = 17 / (1.5 * dg);
+      auto y = [](double lat) { return std::log(std::tan(sishcheck::pi / 4 + lat * sishcheck::pi / 360)); };
+      const double coast[][2] = {{13.73, 43.31}, {13.80, 43.18}, {13.89, 42.95}, {13.96, 42.75}};
+      for (int i = 0; i < 3; ++i) {
+        const double lon = (coast[i][0] + coast[i + 1][0]) / 2, lat = (coast[i][1] + coast[i + 1][1]) / 2;
+        const int px = static_cast<int>((2 + s * (lon - 12.5) * dg) * pxcm);
+        const int py = static_cast<int>((2 + s * (y(lat) - y(42))) * pxcm);
+        EXPECT_GT(atend.inked(px - 2, py - 2, px + 2, py + 2), 0) << lon << " " << lat;
+      }
+    }
   }
-  const PagePixels atend((kept / "2.png").string()), closed((kept / "0.png").string());
-  ASSERT_TRUE(atend.ok());
-  ASSERT_TRUE(closed.ok());
-  ASSERT_EQ(atend.width(), closed.width());
-  ASSERT_EQ(atend.height(), closed.height());
-  int differ = 0;
-  for (int y = 0; y < atend.height(); ++y)
-    for (int x = 0; x < atend.width(); ++x) differ += !(atend.at(x, y) == closed.at(x, y));
-  EXPECT_EQ(differ, 0);
-  // The five nets of the catalogue down the left of the page.
-  EXPECT_GT(atend.inked(0, 0, atend.width() / 3, atend.height() * 9 / 10), 5000);
   fs::remove_all(kept);
 }
 
