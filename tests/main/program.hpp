@@ -43,7 +43,9 @@ inline programrun runprogram(const std::filesystem::path& dir, const std::string
   envp.push_back(nullptr);
   const std::string exe = TOLVEK_EXECUTABLE, where = dir.string();
   char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
-  const rlimit limit{fsize, fsize};
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = fsize;
 
   int in[2], out[2];
   if (::pipe2(in, O_CLOEXEC) != 0) return r;
