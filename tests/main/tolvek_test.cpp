@@ -20,9 +20,10 @@
 #include "fmplot/stress/sish.hpp"
 #include "fmplot/stress/sishcheck.hpp"
 #include "plotdevice/pagepixels.hpp"
+#include "program.hpp"
+#include "session.hpp"
 #include "support/filelimit.hpp"
 #include "support/harness.hpp"
-#include "session.hpp"
 
 namespace fs = std::filesystem;
 
@@ -434,75 +435,151 @@ TEST_F(Tolvek, LostOutputEndsTheRunWithStatusThree) {
   }
 }
 
-// The page of nets drawn just before the keyboard ends is kept as closing
-// the plot keeps it: the same page, pixel for pixel, as the one dumped when
-// the plot is closed (20) and the run quit.
+// The page drawn just before the keyboard ends is kept as closing the plot
+// keeps it: the same page, pixel for pixel, as the one dumped when the plot
+// is closed (20) and the run quit. A page of nets; a map whose coast, the
+// line file drawn last, is still an open path when the input ends.
 TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
-  const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
+  const std::string box = "100\n10\ny\n100\ny\n110\n42\n43.5\n200\ny\n210\n12.5\n14\n99\n";
   struct {
     const char* what;
-    std::string keys;
-    int status;
-  } cases[] = {
-      {"end of input", draw, 2},
-      {"plot closed, then quit", draw + "99\n20\n\n9999\n", 0},
+    std::string draw;
+    std::string close;
+  } drawings[] = {
+      {"nets", "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n", "99\n20\n\n9999\n"},
+      {"coast", "\n1000\n" + box + "1001\nmechanisms.hash\n2001\n330\n1000\n\n\n99\n5\nitaly-coast.gshhs\n",
+       "99\n99\n20\n\n9999\n"},
   };
   const fs::path kept = fs::temp_directory_path() / ("tolvek-pages-" + std::to_string(::getpid()));
   fs::create_directories(kept);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    fresh();
-    examples(workdir());
-    keyboard(c.keys);
-    ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
-    int status = -1;
-    run([&] { status = tolvekrun(); });
-    ::unsetenv("TOLVEK_PAGE_DUMP");
-    EXPECT_EQ(status, c.status);
-    EXPECT_FALSE(fs::exists(workdir() / "pg-002.png"));
-    ASSERT_TRUE(fs::exists(workdir() / "pg-001.png"));
-    fs::copy_file(workdir() / "pg-001.png", kept / (std::to_string(c.status) + ".png"));
+  for (const auto& d : drawings) {
+    SCOPED_TRACE(d.what);
+    struct {
+      const char* what;
+      std::string keys;
+      int status;
+    } cases[] = {
+        {"end of input", d.draw, 2},
+        {"plot closed, then quit", d.draw + d.close, 0},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      fresh();
+      examples(workdir());
+      keyboard(c.keys);
+      ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+      int status = -1;
+      run([&] { status = tolvekrun(); });
+      ::unsetenv("TOLVEK_PAGE_DUMP");
+      EXPECT_EQ(status, c.status);
+      EXPECT_FALSE(fs::exists(workdir() / "pg-002.png"));
+      ASSERT_TRUE(fs::exists(workdir() / "pg-001.png"));
+      fs::copy_file(workdir() / "pg-001.png", kept / (std::to_string(c.status) + ".png"),
+                    fs::copy_options::overwrite_existing);
+    }
+    const PagePixels atend((kept / "2.png").string()), closed((kept / "0.png").string());
+    ASSERT_TRUE(atend.ok());
+    ASSERT_TRUE(closed.ok());
+    ASSERT_EQ(atend.width(), closed.width());
+    ASSERT_EQ(atend.height(), closed.height());
+    int differ = 0;
+    for (int y = 0; y < atend.height(); ++y)
+      for (int x = 0; x < atend.width(); ++x) differ += !(atend.at(x, y) == closed.at(x, y));
+    EXPECT_EQ(differ, 0);
+    if (d.what == std::string("nets")) {
+      // The five nets of the catalogue down the left of the page.
+      EXPECT_GT(atend.inked(0, 0, atend.width() / 3, atend.height() * 9 / 10), 5000);
+    } else {
+      // The coast between its points in the box (Mercator, the box 42-43.5 N,
+      // 12.5-14 E fitted to 17 cm from (2, 2) cm), clear of the symbols.
+      const double dg = sishcheck::pi / 180, pxcm = atend.width() / 21.0, s = 17 / (1.5 * dg);
+      auto y = [](double lat) { return std::log(std::tan(sishcheck::pi / 4 + lat * sishcheck::pi / 360)); };
+      const double coast[][2] = {{13.73, 43.31}, {13.80, 43.18}, {13.89, 42.95}, {13.96, 42.75}};
+      for (int i = 0; i < 3; ++i) {
+        const double lon = (coast[i][0] + coast[i + 1][0]) / 2, lat = (coast[i][1] + coast[i + 1][1]) / 2;
+        const int px = static_cast<int>((2 + s * (lon - 12.5) * dg) * pxcm);
+        const int py = static_cast<int>((2 + s * (y(lat) - y(42))) * pxcm);
+        EXPECT_GT(atend.inked(px - 2, py - 2, px + 2, py + 2), 0) << lon << " " << lat;
+      }
+    }
   }
-  const PagePixels atend((kept / "2.png").string()), closed((kept / "0.png").string());
-  ASSERT_TRUE(atend.ok());
-  ASSERT_TRUE(closed.ok());
-  ASSERT_EQ(atend.width(), closed.width());
-  ASSERT_EQ(atend.height(), closed.height());
-  int differ = 0;
-  for (int y = 0; y < atend.height(); ++y)
-    for (int x = 0; x < atend.width(); ++x) differ += !(atend.at(x, y) == closed.at(x, y));
-  EXPECT_EQ(differ, 0);
-  // The five nets of the catalogue down the left of the page.
-  EXPECT_GT(atend.inked(0, 0, atend.width() / 3, atend.height() * 9 / 10), 5000);
   fs::remove_all(kept);
 }
 
 // A page that cannot be written (a file-size limit stands for a full disk)
 // is lost output: status 3 however the run ended, the loss said, and no
-// torn file left under the page's name or beside it.
+// torn file left under the page's name or beside it. The limit falls in the
+// page's first chunk, or one byte short of the whole page: in its last
+// chunk, which only closing the file writes.
 TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
   const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
-  for (const std::string& keys : {draw, draw + "99\n20\n\n9999\n"}) {
-    SCOPED_TRACE(keys);
-    fresh();
-    examples(workdir());
-    keyboard(keys);
-    ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
-    int status = -1;
-    {
-      const filesizelimit full(4096);
-      ASSERT_TRUE(full.ok());
-      run([&] { status = tolvekrun(); });
+  examples(workdir());
+  keyboard(draw);
+  ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+  run([] { tolvekrun(); });
+  ::unsetenv("TOLVEK_PAGE_DUMP");
+  const auto whole = static_cast<rlim_t>(fs::file_size(workdir() / "pg-001.png"));
+  ASSERT_GT(whole, 4096u);
+  for (const rlim_t limit : {rlim_t{4096}, whole - 1})
+    for (const std::string& keys : {draw, draw + "99\n20\n\n9999\n"}) {
+      SCOPED_TRACE(keys);
+      SCOPED_TRACE(limit);
+      fresh();
+      examples(workdir());
+      keyboard(keys);
+      ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+      int status = -1;
+      {
+        const filesizelimit full(limit);
+        ASSERT_TRUE(full.ok());
+        run([&] { status = tolvekrun(); });
+      }
+      ::unsetenv("TOLVEK_PAGE_DUMP");
+      EXPECT_EQ(status, 3);
+      const std::string out = output();
+      EXPECT_NE(out.find(" PAGE NOT WRITTEN TO " + (workdir() / "pg-001.png").string() +
+                         ": error while writing to output stream\n"),
+                std::string::npos);
+      for (const auto& f : fs::directory_iterator(workdir()))
+        EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
     }
-    ::unsetenv("TOLVEK_PAGE_DUMP");
-    EXPECT_EQ(status, 3);
-    const std::string out = output();
-    EXPECT_NE(out.find(" PAGE NOT WRITTEN TO " + (workdir() / "pg-001.png").string() +
-                       ": error while writing to output stream\n"),
-              std::string::npos);
-    for (const auto& f : fs::directory_iterator(workdir()))
+}
+
+// The program as a user starts it, under a file-size limit set in the shell
+// (`ulimit -f 4`): a write beyond the limit fails as on a full disk, where it
+// used to kill the program (SIGXFSZ) with its files torn. The page of nets
+// is lost output: status 3, nothing left under its name or beside it. The
+// Si-Sh file of a map RUN of a large catalogue is closed at the refused line
+// with the count of the whole records it holds: its 4096 bytes are the
+// header and 36 records, and part of the 37th.
+TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
+  struct {
+    const char* folder;
+    std::string keys;
+    std::string said;
+  } cases[] = {
+      {"page", "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n99\n9999\n\n",
+       " PAGE NOT WRITTEN TO pg-001.png: error while writing to output stream\n"},
+      {"sish", "\n1000\n1000\nbig.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n99\n9999\n\n",
+       " WHILE WRITING THE Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: 36\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const fs::path dir = workdir() / c.folder;
+    fs::create_directory(dir);
+    examples(dir);
+    bigcatalogue(dir / "big.fps", 1000);
+    const programrun r = runprogram(dir, c.keys, 4096, {{"TOLVEK_PAGE_DUMP", "pg"}});
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+    for (const auto& f : fs::directory_iterator(dir))
       EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
   }
+  const std::string sish = read_file(workdir() / "sish" / "sish.txt");
+  ASSERT_EQ(sish.size(), 4096u);
+  EXPECT_EQ(sish.rfind(sishheader() + "\n", 0), 0u);
+  EXPECT_EQ(std::count(sish.begin(), sish.end(), '\n'), 37);
 }
 
 }  // namespace

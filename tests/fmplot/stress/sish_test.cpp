@@ -429,6 +429,9 @@ TEST_F(SiShFull, EdgesOfTheCount) {
       {"second RUN, its header torn", 10, 3, 11 * line + 50, "THE LAST Si-Sh RECORDS", 0, 10},
       {"second RUN, three of its records in", 10, 5, 15 * line + 7, "THE LAST Si-Sh RECORDS", 3, 3},
       {"second RUN refused in the middle", 10, 2000, 65536 + 11 * line, "THE Si-Sh RECORDS", 594, 594},
+      // Refused while the first buffer is written: the part of the refused
+      // line already copied into the buffer never reaches the file.
+      {"refused in the first buffer", 0, 2000, 4096, "THE Si-Sh RECORDS", 36, 36},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
