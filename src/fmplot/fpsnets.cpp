@@ -11,6 +11,7 @@
 #include "fmplot/stereo/netmarks.hpp"
 #include "fmplot/stereo/stereoproj.hpp"
 #include "math/anglelib/anglelib.hpp"
+#include "plot/plotblocks.hpp"
 #include "plot/plotparam.hpp"
 #include "plot/subplot.hpp"
 #include "plot/usbuffer.hpp"
@@ -55,8 +56,13 @@ bool settings(int choice, int isub, netscale& lowerleft, axissymbols& ipbtsymb,
     sayline("===============================");
     sayline(" SCALING FOR LOWER LEFT STEREO ");
     sayline("===============================");
+    // Until a RUN has placed a net there, the subplot's transform is all
+    // zeros: kept as shown, it would stop the next RUN (at once with the plot
+    // open) for want of an inverse. The dialog then starts from lowerleft,
+    // the transform the RUN places the first net with.
+    const bool placed = invertible(plt1blk.ustocm[plt1blk.isubplot]);
     auto& t = lowerleft;
-    sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, 2);
+    sus2cm1(t.xcm0, t.ycm0, t.xx, t.xy, t.yx, t.yy, placed ? 2 : 0);
   } else if (choice == 12) {
     splotparam2(0);
   } else if (choice == 300) {

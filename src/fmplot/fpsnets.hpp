@@ -39,7 +39,8 @@ namespace fpsnets {
 // radians line is shown when radians is given.
 void menu(const routineid& id, int ndatamax, int ndata, const bool* radians, std::string_view plotname);
 // The settings commands: 11 the lower-left net's transform in subplot isub
-// (from the transform stored there, returned in lowerleft), 12 the plot
+// (from the transform stored there, or from lowerleft while the one stored
+// has no inverse; returned in lowerleft), 12 the plot
 // attributes, 300 the projection shared by every stereonet, 310 the pair of
 // each axis (edited without storing it in the library). False for any other
 // choice.

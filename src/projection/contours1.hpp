@@ -38,6 +38,7 @@ polybox polygonbox(const lonwindow& win, float latmin, float latmax, float west,
                    float north);
 
 // The points of a polygon side of theta radians at the given points per
-// degree: the truncated product, at least 2; a product beyond the integers
-// gives the largest one, which the running point cuts to its capacity.
+// degree: the truncated product, at least 2 (2 at zero or negative points
+// per degree); a product beyond the integers gives the largest one, which
+// the running point cuts to its capacity.
 int sidepoints(float theta, float ptsperdeg);

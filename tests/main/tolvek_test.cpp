@@ -272,6 +272,68 @@ TEST_F(Tolvek, SingularScaleInAScalingDialogIsRefusedAndAskedAgain) {
   }
 }
 
+// Before the first RUN of the pages of nets (3001) the scaling question
+// shows the transform the RUN will place the lower-left net with, and
+// keeping it, by Return, by no after a matrix with no inverse is refused, or
+// with the plot open, draws the page where the run used to stop on the
+// inversion error: the same page each time, the first net about (4, 4) cm,
+// 1.5 cm in radius, and the run quits with status 0.
+TEST_F(Tolvek, ScalingOfThePagesOfNetsKeptAsShownDrawsThePage) {
+  const fs::path kept = fs::temp_directory_path() / ("tolvek-netscale-" + std::to_string(::getpid()));
+  fs::create_directories(kept);
+  examples(workdir());
+  ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+  int status = -1;
+  golden("main/golden/nets_page_scale_kept", [&] { status = tolvekrun(); });
+  ::unsetenv("TOLVEK_PAGE_DUMP");
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(fs::exists(workdir() / "pg-002.png"));
+  ASSERT_TRUE(fs::exists(workdir() / "pg-001.png"));
+  fs::copy_file(workdir() / "pg-001.png", kept / "return.png");
+  const PagePixels first((kept / "return.png").string());
+  ASSERT_TRUE(first.ok());
+  const double pxcm = first.width() / 21.0;
+  auto ink = [&](double xcm, double ycm) {
+    const int x = static_cast<int>(xcm * pxcm), y = static_cast<int>(ycm * pxcm);
+    return first.inked(x - 1, y - 1, x + 1, y + 1);
+  };
+  for (const auto& [x, y] : {std::pair{5.5, 4.0}, {2.5, 4.0}, {4.0, 5.5}, {4.0, 2.5}})
+    EXPECT_GT(ink(x, y), 0) << x << ", " << y;
+
+  const std::string read = "\n1000\n1001\nmechanisms.hash\n", quit = "99\n9999\n\n";
+  struct {
+    const char* what;
+    std::string keys;
+    const char* page;
+  } cases[] = {
+      {"a matrix with no inverse refused, then no",
+       read + "3001\n11\ny\n\n\n0\n\n\n0\n\nn\n1000\n\n\n" + quit, "pg-001.png"},
+      // The page opened with the plot is left blank by the RUN's new page.
+      {"the plot open", read + "10\n\n\n3001\n11\n\n1000\n\n" + quit, "pg-002.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    examples(workdir());
+    keyboard(c.keys);
+    ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+    status = -1;
+    run([&] { status = tolvekrun(); });
+    ::unsetenv("TOLVEK_PAGE_DUMP");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output().find("Cannot Invert"), std::string::npos);
+    const PagePixels page((workdir() / c.page).string());
+    ASSERT_TRUE(page.ok());
+    ASSERT_EQ(page.width(), first.width());
+    ASSERT_EQ(page.height(), first.height());
+    int differ = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) differ += !(page.at(x, y) == first.at(x, y));
+    EXPECT_EQ(differ, 0);
+  }
+  fs::remove_all(kept);
+}
+
 // The FPFIT example is written back as it stands.
 TEST_F(Tolvek, FpfitExampleIsWrittenBackUnchanged) {
   examples(workdir());

@@ -204,6 +204,8 @@ TEST_F(ContoursTest, SidePoints) {
   const Case cases[] = {
       {1, 10.5f, 10}, {0.1f, 10, 2}, {90, 10, 900}, {120, 10, 1200},
       {1, 0, 2},      {30, -5, 2},   {0, 10, 2},    {180, 1000, 180000},
+      // Negative far from 0: the product is beyond the integers, or infinite.
+      {30, -1e30f, 2}, {180, -3.4e38f, 2}, {0, -3.4e38f, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degrees);
@@ -228,6 +230,22 @@ TEST_F(ContoursTest, GreatCircleSidePoints) {
   EXPECT_NEAR(cc3dbuff.xe[static_cast<std::size_t>(ptblock.np - 1)], anglerad.rad90, 1e-6f);
   draw(6, "coarse.txt", "3 2 1 0\n0 0\n40 0\n40 30\n", -180, 180, -90, 90);
   EXPECT_EQ(ptblock.np, 2);
+}
+
+// A selection polygon file with a negative points per degree, however far
+// from 0, draws each side with its 2 end points, and the running point has
+// nothing to cut.
+TEST_F(ContoursTest, NegativePointsPerDegreeGiveTwoPointsASide) {
+  for (const char* density : {"-5", "-1e6", "-1e8", "-1e30", "-3.4e38"}) {
+    SCOPED_TRACE(density);
+    write_file(workdir() / "negative.txt", std::string("3 1 1 ") + density + "\n0 0\n40 0\n40 30\n");
+    keyboard("6\nnegative.txt\n99\n");
+    EXPECT_EQ(run([] { contours1(-180, 180, -90, 90, 1); }), std::nullopt);
+    const std::string out = output();
+    EXPECT_EQ(out.find("plot buffer size"), std::string::npos);
+    EXPECT_NE(out.find("Side #    3"), std::string::npos);
+    EXPECT_EQ(ptblock.np, 2);
+  }
 }
 
 // Clipping keeps a segment with an end in the box whole and drops one with
