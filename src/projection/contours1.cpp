@@ -356,7 +356,9 @@ polybox polygonbox(const lonwindow& win, float latmin, float latmax, float west,
 int sidepoints(float theta, float ptsperdeg) {
   // A negative density far from 0 gives a product beyond the integers too:
   // its sign decides before the conversion takes it for the largest count.
-  if (ptsperdeg <= 0) return 2;
+  // A side of no length has its two ends at any density (a huge one would
+  // make the product infinity times zero).
+  if (ptsperdeg <= 0 || theta == 0) return 2;
   const float q = 180.0f * ptsperdeg / anglerad.rad180;
   const int k = safeint::trunc(q * theta).value_or(INT32_MAX);
   return std::max(k, 2);

@@ -206,6 +206,8 @@ TEST_F(ContoursTest, SidePoints) {
       {1, 0, 2},      {30, -5, 2},   {0, 10, 2},    {180, 1000, 180000},
       // Negative far from 0: the product is beyond the integers, or infinite.
       {30, -1e30f, 2}, {180, -3.4e38f, 2}, {0, -3.4e38f, 2},
+      // A side of no length at a density whose product with 180 overflows.
+      {0, 3.4e38f, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degrees);
