@@ -9,8 +9,10 @@
 // within 180 degrees of the box's middle: on a box from -180 to 180, 190 is
 // drawn at -170, so that epicentres, coasts and points on either side of
 // the antimeridian land inside a world box, and a point just outside a
-// smaller box stays beside it. When no map is drawn every longitude is
-// taken within 180 degrees of the projection's centre.
+// smaller box stays beside it. The projection's centre, stored within a
+// turn, is taken in the same way when it lies more than 180 degrees from
+// the box's middle. When no map is drawn every longitude is taken within
+// 180 degrees of the projection's centre.
 #include "console/inoutlib/blocks.hpp"
 
 // The box's west and east bounds, radians, while set. Written by

@@ -64,7 +64,7 @@ void slcce2() {
 
 void lcc2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
           int n) {
-  const float l1 = llpparam.long1, cn = llpparam.pconst[0], f = llpparam.pconst[1];
+  const float l1 = llpparam.long1turn, cn = llpparam.pconst[0], f = llpparam.pconst[1];
   const float r45 = anglerad.rad45;
   each("lcc2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {
@@ -79,7 +79,7 @@ void lcc2(std::span<float> x, std::span<float> y, std::span<const float> lon, st
 
 void lcce2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
            int n) {
-  const float l1 = llpparam.long1, cn = llpparam.pconst[0], f = llpparam.pconst[1];
+  const float l1 = llpparam.long1turn, cn = llpparam.pconst[0], f = llpparam.pconst[1];
   const float r45 = anglerad.rad45, e = ellipsoid.ecc;
   each("lcce2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {

@@ -42,7 +42,7 @@ float bysign(float lat, float north, float south) {
 
 void tm2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
          int n) {
-  const float l1 = llpparam.long1;
+  const float l1 = llpparam.long1turn;
   const float r90 = anglerad.rad90, r180 = anglerad.rad180, r270 = anglerad.rad270;
   const float r90i = angleradi.rad90i, r90s = anglerads.rad90s;
   each("tm2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
@@ -74,7 +74,7 @@ void tm2(std::span<float> x, std::span<float> y, std::span<const float> lon, std
 
 void tme2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
           int n) {
-  const float l1 = llpparam.long1;
+  const float l1 = llpparam.long1turn;
   const float e2 = ellipsoid.ecc2, ep2 = ellipsoid.eccp2;
   each("tme2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {
@@ -98,7 +98,7 @@ void tme2(std::span<float> x, std::span<float> y, std::span<const float> lon, st
 
 void mersphe2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
               int n) {
-  const float r45 = anglerad.rad45, centre = llorig.origlong;
+  const float r45 = anglerad.rad45, centre = llorig.origturn;
   each("mersphe2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {
          px = aroundcentre(lo, centre);
@@ -108,7 +108,7 @@ void mersphe2(std::span<float> x, std::span<float> y, std::span<const float> lon
 
 void merel2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
             int n) {
-  const float r45 = anglerad.rad45, e = ellipsoid.ecc, centre = llorig.origlong;
+  const float r45 = anglerad.rad45, e = ellipsoid.ecc, centre = llorig.origturn;
   each("merel2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {
          // y = ln(tan(pi/4 + phi/2) ((1 - e sin phi)/(1 + e sin phi))^(e/2)) (Snyder 1987, eq. 7-7).
@@ -120,7 +120,7 @@ void merel2(std::span<float> x, std::span<float> y, std::span<const float> lon, 
 
 void lcnesphe2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
                int n) {
-  const float centre = llorig.origlong;
+  const float centre = llorig.origturn;
   each("lcnesphe2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {
          px = aroundcentre(lo, centre);
@@ -155,7 +155,7 @@ constexpr std::array<float, 92> rmolle{
 
 void mollw2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
             int n) {
-  const float l1 = llpparam.long1;
+  const float l1 = llpparam.long1turn;
   each("mollw2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {
          const float d = deg(la);
@@ -174,7 +174,7 @@ void mollw2(std::span<float> x, std::span<float> y, std::span<const float> lon, 
 
 void grinte2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
              int n) {
-  const float l1 = llpparam.long1;
+  const float l1 = llpparam.long1turn;
   const float pi = anglerad.rad180, r90 = anglerad.rad90;
   const float halfdegree = rad(0.5f);
   each("grinte2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,

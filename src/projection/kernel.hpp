@@ -57,18 +57,36 @@ inline std::optional<float> inbox(float lon) {
   return nearcentre(lon, 0.5f * (b.west + b.east));
 }
 
+// The centre (within a turn, as stored) of a map whose grid box is set,
+// taken as the box takes a longitude outside it: within 180 degrees of the
+// box's middle, so that a box from 250 to 350 lies about a centre of 300
+// whether it was typed 300 or -60. A centre opposite the middle stays.
+inline float boxcentre(float centre) {
+  const boxlong_t& b = boxlong;
+  if (!b.set) return centre;
+  constexpr float hair = 1e-5f;
+  const float d = centre - 0.5f * (b.west + b.east);
+  if (!(std::fabs(d) > anglerad.rad180 + hair)) return centre;
+  return centre - anglerad.rad360 * std::nearbyint(d / anglerad.rad360);
+}
+
 // lon - central with lon taken as the map's grid box takes it, or within
 // [-pi, pi] of the centre when no box is set.
 inline float fromcentral(float lon, float central) {
-  if (const std::optional<float> b = inbox(lon)) return *b - central;
+  if (const std::optional<float> b = inbox(lon)) return *b - boxcentre(central);
   return centred(lon, central);
 }
 
 // The longitude as the box takes it, or near the centre when no box is set:
 // for the cylinders that have no central meridian of their own and are
-// centred on the map origin.
+// centred on the map origin. Inside a box it is counted from the turn of
+// the centre, which the origin's offset takes away: the offset, projected
+// with no box, is the centre itself.
 inline float aroundcentre(float lon, float centre) {
-  if (const std::optional<float> b = inbox(lon)) return *b;
+  if (const std::optional<float> b = inbox(lon)) {
+    const float bc = boxcentre(centre);
+    return bc == centre ? *b : *b - (bc - centre);
+  }
   return nearcentre(lon, centre);
 }
 

@@ -24,13 +24,16 @@ std::string offset(float v) {
 }
 
 // The origin projected with the offsets at zero. It is stored first: the
-// cylinders without a central meridian are centred on it.
+// cylinders without a central meridian are centred on it. Its meridian is
+// taken within a turn, so that an origin typed c + 360 k gives the
+// offsets of c.
 void project(float olong, float olat, float& x0, float& y0) {
   llorig.xoffset = 0;
   llorig.yoffset = 0;
   llorig.origlong = rad(olong);
   llorig.origlat = rad(olat);
-  float lon = rad(olong), lat = rad(olat);
+  llorig.origturn = rad(withinturn(olong));
+  float lon = llorig.origturn, lat = rad(olat);
   projlln(std::span(&x0, 1), std::span(&y0, 1), std::span(&lon, 1), std::span(&lat, 1), 1);
 }
 

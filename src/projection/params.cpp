@@ -31,6 +31,7 @@ struct setter {
   float def;  // degrees
   std::string_view note, valueline, title, item, prompt;
   refusal refused;
+  float llpparam_t::*turn = nullptr;  // the longitudes' meridian within a turn
 };
 
 // A conformal conic whose standard parallel is a pole is a plane: no cone
@@ -90,7 +91,8 @@ const setter long1setter{{"slong1     ", " 2.0", "27-08-2002"},
                          "CENTRAL LONGITUDE SET UP",
                          "central longitude .....1",
                          "central longitude in degrees",
-                         nullptr};
+                         nullptr,
+                         &llpparam_t::long1turn};
 // The second longitude is set through the texts of the central one.
 const setter long2setter{{"slong2     ", " 2.0", "29-08-2002"},
                          &llpparam_t::long2,
@@ -100,7 +102,8 @@ const setter long2setter{{"slong2     ", " 2.0", "29-08-2002"},
                          "CENTRAL LONGITUDE SET UP",
                          "central longitude .....1",
                          "central longitude in degrees",
-                         nullptr};
+                         nullptr,
+                         &llpparam_t::long2turn};
 const setter lat1setter{{"slat1      ", " 1.0", "28-08-2002"},
                         &llpparam_t::lat1,
                         30.0f,
@@ -159,6 +162,7 @@ void runsetter(const setter& s, float& v, int inter) {
   for (;;) {
     if (dialog) settermenu(s, v);
     llpparam.*s.field = rad(v);
+    if (s.turn) llpparam.*s.turn = rad(withinturn(v));
     const std::vector<std::string> why = s.refused ? s.refused() : std::vector<std::string>{};
     if (why.empty()) return;
     s.id.errhead();
@@ -239,7 +243,7 @@ void soblique(float& clong, float& clat, int inter) {
   // The rotation from the centre's angles brought within a turn (exactly,
   // in degrees): from thousands of turns the sines and cosines of lc and
   // lc + 90 degrees in floats lose the right angle between the rows.
-  const float lc = rad(std::remainder(clong, 360.0f)), pc = rad(std::remainder(clat, 360.0f));
+  const float lc = rad(withinturn(clong)), pc = rad(withinturn(clat));
   // Columns: south along the centre's meridian, east, the centre; the
   // transpose makes them the rows of the frame change.
   std::array<float, 9> m{};

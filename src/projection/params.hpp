@@ -17,8 +17,9 @@
 struct llorig_t {
   float xoffset = 0;   // x of the origin in the current projection, map units
   float yoffset = 0;   // y of the origin, map units
-  float origlong = 0;  // longitude of the origin
+  float origlong = 0;  // longitude of the origin, as typed
   float origlat = 0;   // latitude of the origin
+  float origturn = 0;  // origlong within (-pi, pi]: the origin as projected and as the cylinders' centre
 };
 inline llorig_t llorig;
 inline const bool llorig_reset = blocks::enrol([] { llorig = llorig_t{}; });
@@ -26,18 +27,23 @@ inline const bool llorig_reset = blocks::enrol([] { llorig = llorig_t{}; });
 // Projection parameters. Written by the setters below (long1 to lat2, angle1)
 // and the set-up routines of the kernels (pconst); read by the kernels.
 struct llpparam_t {
-  float long1 = 0;                // central longitude (central meridian)
-  float long2 = 0;                // second longitude: true-scale meridian of the IMW polyconic
+  float long1 = 0;                // central longitude (central meridian), as typed
+  float long2 = 0;                // second longitude: true-scale meridian of the IMW polyconic, as typed
   float lat1 = 0;                 // first latitude: standard or bounding parallel
   float lat2 = 0;                 // second latitude: standard or bounding parallel
   std::array<float, 3> pconst{};  // constants derived by the projection's set-up routine
   float angle1 = 0;               // central angle: cap of the azimuthals, angle of view of the perspectives
+  // long1 and long2 within (-pi, pi], the meridians the kernels take: a
+  // centre typed c + 360 k draws the map of c.
+  float long1turn = 0;
+  float long2turn = 0;
 };
 inline llpparam_t llpparam;
 inline const bool llpparam_reset = blocks::enrol([] { llpparam = llpparam_t{}; });
 
 // Central longitude, second longitude, first and second latitude, central
-// angle, in degrees (defaults 0, 0, 30, 60, 180).
+// angle, in degrees (defaults 0, 0, 30, 60, 180). The longitudes are shown
+// and kept as typed, and stored within a turn beside.
 void slong1(float& v, int inter);
 void slong2(float& v, int inter);
 void slat1(float& v, int inter);

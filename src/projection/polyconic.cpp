@@ -14,7 +14,7 @@ using projkernel::fromcentral;
 
 void polyco2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
              int n) {
-  const float l1 = llpparam.long1;
+  const float l1 = llpparam.long1turn;
   each("polyco2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {
          const float dl = fromcentral(lo, l1);
@@ -48,7 +48,7 @@ void simwpoly2() {
   // The construction puts the second parallel above the first: the southern
   // bound comes first whatever order the latitudes were given in.
   f.lat00 = {std::min(llpparam.lat1, llpparam.lat2), std::max(llpparam.lat1, llpparam.lat2)};
-  const float dl2 = centred(llpparam.long2, llpparam.long1);
+  const float dl2 = centred(llpparam.long2turn, llpparam.long1turn);
   // The true-scale meridian on each bounding parallel, in the parallel's own
   // polyconic position.
   std::array<float, 2> x00{}, y00{};
@@ -87,7 +87,7 @@ void simwpoly2() {
 void imwpoly2(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
               int n) {
   const forimwpoly_t& f = forimwpoly;
-  const float l1 = llpparam.long1;
+  const float l1 = llpparam.long1turn;
   const float e2 = ellipsoid.ecc2, r90i = angleradi.rad90i;
   each("imwpoly2", x, y, lon, lat, n, llorig.xoffset, llorig.yoffset,
        [&](float lo, float la, float& px, float& py) {

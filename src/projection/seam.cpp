@@ -44,7 +44,7 @@ cut cutof(int iproj) {
 // The far side of the meridians 90 degrees from the centre, where the
 // spherical transverse Mercator adds pi to y.
 bool farside(float lon) {
-  return std::fabs(centred(lon, llpparam.long1)) > anglerads.rad90s;
+  return std::fabs(centred(lon, llpparam.long1turn)) > anglerads.rad90s;
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ float cutcentre() {
   switch (cutof(projtype.iproj)) {
     case cut::transverse:
     case cut::long1:
-      return llpparam.long1;
+      return llpparam.long1turn;
     case cut::origin:
-      return llorig.origlong;
+      return llorig.origturn;
     case cut::none:
     case cut::zero:
       break;

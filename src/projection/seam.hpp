@@ -6,7 +6,8 @@
 // map's grid box is set (boxlong.hpp) the longitudes it takes in are those
 // of the box, and the cut of a world box runs along its edges.
 //
-// The centre by projection: the central meridian long1 (transverse Mercator
+// The centre by projection, within a turn as typed centres are stored
+// (params.hpp): the central meridian long1 (transverse Mercator
 // on the ellipsoid, the Lambert conformal conics, the polyconics, Mollweide,
 // Van der Grinten), longitude 0 (Albers, Bonne, Werner, sinusoidal), the map
 // origin's longitude (Mercator and the cylindrical equal-area). The

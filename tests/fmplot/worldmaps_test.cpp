@@ -62,7 +62,8 @@ class WorldMapTest : public ShTest {
   // The world box from -180 to 180 by 30 on projection iproj centred on
   // `centre` (the central meridian, or the origin for Mercator), with
   // epicentres half a degree either side of the antimeridian and the coast.
-  Page draw(int iproj, float centre, float lat) {
+  // The point mapped may be given, and the interval of the meridians.
+  Page draw(int iproj, float centre, float lat, std::array<float, 2> point = marks[0], float longinc = 30) {
     fresh();
     Catalogue c;
     c.add(179.5f, 0);
@@ -78,12 +79,13 @@ class WorldMapTest : public ShTest {
       sprojll2(ip, 1);
       float olong = iproj == 15 ? centre : 0, olat = 0;
       sllorig(olong, olat, 1);
-      griddegrees{-lat, lat, -180, 180, 20, 30, 12, 1, 2, 1, 1}.setup(1);
+      griddegrees{-lat, lat, -180, 180, 20, longinc, 12, 1, 2, 1, 1}.setup(1);
     });
     output();
     write_file(workdir() / "coast.gshhs", coast);
     // A point mapped at 181 E (179 W), and the coast.
-    keyboard("342\nn\n1000\n\n\n10\n181\n20\n-10\n100\n99\n5\ncoast.gshhs\n99\n99\n");
+    keyboard("342\nn\n1000\n\n\n10\n" + std::to_string(point[0]) + "\n20\n" + std::to_string(point[1]) +
+             "\n100\n99\n5\ncoast.gshhs\n99\n99\n");
     run([&] { mapseis4(c.arrays(), c.count(), nfpsmax, 2, false, 1, 0); });
     Page p;
     p.out = output();
@@ -91,7 +93,7 @@ class WorldMapTest : public ShTest {
     run([&] {
       const boxspan drawn = drawnbox();
       const boxlongitudes box(drawn.west, drawn.east);
-      for (const auto& m : marks) {
+      for (const auto& m : {point, marks[1], marks[2], marks[3]}) {
         const auto [x, y] = ProjTest::projected(m[0], m[1]);
         const auto& o = plt1blk.us0tocm[1];
         const auto& a = plt1blk.ustocm[1];
@@ -170,6 +172,22 @@ TEST_F(WorldMapTest, CentredOffZeroFitsThePageAsCentredOnZero) {
       }
     }
   }
+}
+
+// Mercator about 150 W with meridians every 10 degrees: the world box runs
+// from -330 to 30, and a point mapped at 30 E is drawn on its eastern edge,
+// where the box's meridian of 30 stands, not on the western one.
+TEST_F(WorldMapTest, PointOnTheEasternEdgeOfATurnedBox) {
+  const Page p = draw(15, -150, 80, {30, -10}, 10);
+  ASSERT_FALSE(p.ink.empty());
+  const float x = p.at[0][0], y = p.at[0][1];
+  EXPECT_NEAR(px(x), p.ink.x1, px(1.5f));
+  // The symbol, 0.3 cm across, inside the map beside the edge; nothing of
+  // it beside the western edge.
+  const float perdegree = (p.at[2][0] - p.at[1][0]) / 20, west = x - 360 * perdegree;
+  EXPECT_GT(inkat(x - 0.1f, y, 0, 0, 0), 0);
+  EXPECT_EQ(inkat(west + 0.1f, y, 0, 0, 0), 0);
+  EXPECT_FALSE(has(p.out, "ONTO A LINE"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Map sessions at the keyboard whose console is the point: a world map
-// centred off the prime meridian, and an oblique centre given many turns
-// round the globe.
+// centred off the prime meridian, an oblique centre given many turns round
+// the globe, and central meridians typed past 180 degrees.
 #include <optional>
 #include <string>
 
@@ -38,6 +38,19 @@ TEST_F(MapSession, ObliqueCentreManyTurnsRound) {
   EXPECT_EQ(session("oblique_centre_far_round", out), std::nullopt);
   EXPECT_EQ(out.find("not unitary"), std::string::npos);
   EXPECT_NE(out.find("PLOTTING LAT LONG GRID"), std::string::npos);
+}
+
+// Mollweide about 370 lists (20 E, 30 N) at x = 0.191, as about 10, inside
+// the default box; Van der Grinten about -1000000 (80 E) scales the map to
+// the default box as about 80, not onto a line. The dialogs show the
+// centres as typed.
+TEST_F(MapSession, CentralMeridiansTypedPastHalfATurn) {
+  std::string out;
+  EXPECT_EQ(session("centre_typed_past_180", out), std::nullopt);
+  EXPECT_NE(out.find(" central longitude .....1  370.000\n"), std::string::npos);
+  EXPECT_NE(out.find(" |  1|   0.191|  -0.188|\n"), std::string::npos);
+  EXPECT_EQ(out.find("ONTO A LINE"), std::string::npos);
+  EXPECT_EQ(out.find("MAP SCALE UNCHANGED"), std::string::npos);
 }
 
 }  // namespace

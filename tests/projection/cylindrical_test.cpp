@@ -128,10 +128,10 @@ TEST_F(CylindricalTest, LongitudeAcrossTheAntimeridian) {
     EXPECT_FLOAT_EQ(at(k, 200, 30).first, rad(-160));
     EXPECT_EQ(at(k, 180, 30).first, rad(180));
     EXPECT_EQ(at(k, -180, 30).first, rad(-180));
-    llorig.origlong = rad(170);
+    llorig.origlong = llorig.origturn = rad(170);
     EXPECT_EQ(at(k, 200, 30).first, rad(200));
     EXPECT_FLOAT_EQ(at(k, -170, 30).first, rad(190));
-    llorig.origlong = 0;
+    llorig.origlong = llorig.origturn = 0;
   }
   // Both edges of a world map keep their sides.
   EXPECT_TRUE(asprinted(at(mollw2, -180, 0).first, "-2.000000"));

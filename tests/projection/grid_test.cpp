@@ -490,3 +490,121 @@ TEST_F(GridPageTest, NoGridAndGridsNotDrawn) {
   closeplot();
   EXPECT_TRUE(inkbox().empty());
 }
+
+// Mercator about 105 E with a world grid every 5 degrees: the box turned to
+// run from -75 to 285, every parallel drawn whole. Its western third lies
+// west of -180 degrees from the centre's turn, where a grid point computed
+// a hair beyond the box's edge would be taken across the world.
+TEST_F(GridPageTest, EveryParallelWholeOnAWorldGridTurnedByManyIntervals) {
+  openplot();
+  projection(15, 0, 105, 0);
+  Degrees d{-80, 80, -180, 180, 20, 5, 72, 1, 2, 1, 0};
+  draw(d, 2, 5, 17, 10);
+  std::vector<std::pair<int, int>> along;
+  run([&] {
+    for (float lat = -80; lat <= 80; lat += 20)
+      for (float lon = -72.5f; lon < 285; lon += 5) along.push_back(at(lon, lat));
+  });
+  closeplot();
+  int missing = 0;
+  for (auto [x, y] : along) missing += inked(x - 1, y - 1, x + 1, y + 1) == 0;
+  EXPECT_EQ(missing, 0);
+}
+
+// The world box by 30 degrees on Mercator about 150 W is drawn from -330 to
+// 30, and its meridians are labelled within the box as stored on both
+// edges: under each meridian the label of the same width as above it (30
+// above and below, not -330 below).
+TEST_F(GridPageTest, TurnedWorldBoxLabelledAlikeAboveAndBelow) {
+  openplot();
+  projection(15, 0, -150, 0);
+  Degrees d{-60, 60, -180, 180, 30, 30, 12, 1, 2, 2, 0};
+  draw(d, 2, 8, 17, 10);
+  std::vector<std::pair<int, int>> bottom, top;
+  run([&] {
+    for (float lon = -330; lon <= 30; lon += 30) {
+      bottom.push_back(at(lon, -60));
+      top.push_back(at(lon, 60));
+    }
+  });
+  closeplot();
+  // The rows of labels off the box's edges; the corners, where the labels
+  // of the sides stand beside them, are left out.
+  const int half = static_cast<int>(0.5f * plt1blk.cmtodelen), deep = static_cast<int>(0.6f * plt1blk.cmtodelen);
+  const int gap = 2;
+  const int out = bottom[0].second < top[0].second ? -1 : 1;  // away from the box, below
+  const auto row = [&](std::pair<int, int> edge, int away) {
+    const int y0 = edge.second + away * gap, y1 = edge.second + away * deep;
+    return inkbox(edge.first - half, std::min(y0, y1), edge.first + half, std::max(y0, y1));
+  };
+  for (size_t i = 1; i + 1 < top.size(); ++i) {
+    SCOPED_TRACE(-330 + 30 * static_cast<int>(i));
+    const Box below = row(bottom[i], out), above = row(top[i], -out);
+    ASSERT_FALSE(below.empty());
+    ASSERT_FALSE(above.empty());
+    EXPECT_NEAR(below.x1 - below.x0, above.x1 - above.x0, 1);
+  }
+}
+
+// A grid box written from 250 to 350 on the spherical transverse Mercator
+// about 0 is the box from -110 to -10, and one from 260 to 460 about 180
+// the box from -100 to 100: the same lines on the page to a few levels of
+// grey, labels aside, the southern parallels broken where they cross the
+// meridians 90 degrees from the centre, not drawn across the map.
+TEST_F(GridPageTest, BoxWrittenPastHalfATurnOnTheTransverseMercator) {
+  const auto page = [&](float centre, float west, float east, std::array<float, 4> extent,
+                        std::vector<std::pair<int, int>>* labels) {
+    openplot();
+    projection(1, centre, 0, 0);
+    draw({-60, -10, west, east, 10, 20, 40, 1, 2, 1, 0}, 3, 5, 15, 18, extent);
+    if (labels) {
+      run([&] {
+        // A meridian on the cut is labelled on either side of it.
+        for (float lon = west; lon <= east; lon += 20) {
+          for (float side : {-0.01f, 0.01f}) {
+            labels->push_back(at(lon + side, -61.5f));
+            labels->push_back(at(lon + side, -8.5f));
+          }
+        }
+        for (float lat = -60; lat <= -10; lat += 10) {
+          labels->push_back(at(west - 1.5f, lat));
+          labels->push_back(at(east + 1.5f, lat));
+        }
+      });
+    }
+    closeplot();
+    std::vector<std::uint32_t> p;
+    for (int x = 0; x < pagewidth(); ++x)
+      for (int y = 0; y < pageheight(); ++y) p.push_back(pixel(x, y));
+    return p;
+  };
+  struct {
+    float centre, west, east, written;
+    std::array<float, 4> extent;
+  } cases[] = {{0, -110, -10, 250, {-2.5f, -1.7f, 0.1f, 3.3f}}, {180, -100, 100, 260, {-2.6f, -1.7f, 2.6f, 4.9f}}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.written);
+    fresh();
+    std::vector<std::pair<int, int>> labels;
+    const std::vector<std::uint32_t> want = page(k.centre, k.west, k.east, k.extent, &labels);
+    fresh();
+    const std::vector<std::uint32_t> got = page(k.centre, k.written, k.written + k.east - k.west, k.extent, nullptr);
+    ASSERT_EQ(got.size(), want.size());
+    const int h = pageheight();
+    const int wide = static_cast<int>(1.3f * plt1blk.cmtodelen), high = static_cast<int>(0.5f * plt1blk.cmtodelen);
+    const auto label = [&](int x, int y) {
+      for (auto [lx, ly] : labels)
+        if (std::abs(x - lx) <= wide && std::abs(y - ly) <= high) return true;
+      return false;
+    };
+    int differ = 0, inked = 0;
+    for (size_t i = 0; i < got.size(); ++i) {
+      const int x = static_cast<int>(i) / h, y = static_cast<int>(i) % h;
+      if (label(x, y)) continue;
+      inked += want[i] != 0xFFFFFF;
+      differ += std::abs(static_cast<int>(got[i] & 0xFF) - static_cast<int>(want[i] & 0xFF)) > 8;
+    }
+    EXPECT_GT(inked, 1000);
+    EXPECT_EQ(differ, 0);
+  }
+}

@@ -92,6 +92,10 @@ float rad(float d) {
 float deg(float r) {
   return anglerad.rtod * r;
 }
+float withinturn(float d) {
+  const float r = std::remainder(d, 360.0f);
+  return r == -180.0f ? 180.0f : r;
+}
 
 void rad2deg(std::span<float> dst, std::span<const float> src, int n) {
   const int nn = mathbounds::within(n, {dst.size(), src.size()});

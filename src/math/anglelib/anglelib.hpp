@@ -73,6 +73,9 @@ float panglerad(float x, float y);
 
 float rad(float d);  // dtor * d
 float deg(float r);  // rtod * r
+// The same meridian as d (degrees) within (-180, 180], exactly: 370 and
+// -350 give 10, -180 gives 180. NaN and infinities give NaN.
+float withinturn(float d);
 
 // Array routines: elements 1..n, nothing for n <= 0; element i of every input
 // is read before element i of the output is written, so dst may be src.
