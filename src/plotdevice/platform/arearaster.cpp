@@ -323,13 +323,13 @@ void AreaRaster::makepieces(const Pt* p) {
       else
         piece_.push_back(boxed({e.bL, e.bR, e.aR}, true));
     }
-    piece_.push_back(quad(e, ends_[(k + 1) % m], false));
+    piece_.push_back(quad(e, ends_[(k + 1) % m]));
   }
 }
 
 // The piece of the segment from the joint e to the joint f.
-AreaRaster::Piece AreaRaster::quad(const End& e, const End& f, bool bevel) {
-  return boxed({e.bL, f.aL, f.aR, e.bR}, bevel);
+AreaRaster::Piece AreaRaster::quad(const End& e, const End& f) {
+  return boxed({e.bL, f.aL, f.aR, e.bR}, false);
 }
 
 AreaRaster::Piece AreaRaster::boxed(std::initializer_list<Pt> v, bool bevel) {
