@@ -464,9 +464,10 @@ class Reference {
 };
 
 // The worst pixel, drawing each shape on a white page, of the context's own
-// pages and of cairo's.
+// pages and of cairo's; and the most by which the context's worst on one
+// shape exceeds cairo's on it.
 struct Worst {
-  int ours = 0, cairos = 0;
+  int ours = 0, cairos = 0, excess = 0;
 };
 
 Worst againstreference(canvas::Context* c, const std::vector<Shape>& shapes) {
@@ -492,6 +493,7 @@ Worst againstreference(canvas::Context* c, const std::vector<Shape>& shapes) {
     const int ours = ref.worst(c->surface(), s), cairos = ref.worst(page.surface(), s);
     w.ours = std::max(w.ours, ours);
     w.cairos = std::max(w.cairos, cairos);
+    w.excess = std::max(w.excess, ours - cairos);
   }
   return w;
 }
@@ -554,6 +556,58 @@ TEST_F(CanvasTest, OutlinesEndingOnTheirStartAreNoFurtherFromTheTrueCoverageThan
   }
   const Worst w = againstreference(c, shapes);
   EXPECT_LE(w.ours, w.cairos) << "cairo's worst: " << w.cairos;
+}
+
+// Outlines going twice round with sides along the axes: a rectangle listed
+// twice, closed or open and ending on its start, and a closed square
+// spiral; and an octagon with four sides along the axes. At whole and half
+// pixels and off them, widths 0.6 to 2; each no further from the truth than
+// cairo's on it, by a few levels.
+TEST_F(CanvasTest, OutlinesGoingTwiceRoundAreNoFurtherFromTheTrueCoverageThanCairos) {
+  c = win->begincontext(true);
+  std::mt19937 rng(25);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<Shape> shapes;
+  // Found counted twice: 92 levels off, where cairo is off by 1.
+  const Path rectangle = {{20.3, 10.3}, {80.3, 10.3}, {80.3, 50.3}, {20.3, 50.3}};
+  Path twice = rectangle;
+  twice.insert(twice.end(), rectangle.begin(), rectangle.end());
+  shapes.push_back({twice, 1, true, false});
+  twice.push_back(twice.front());
+  shapes.push_back({twice, 1, false, false});
+  for (int k = 0; k < 60; ++k) {
+    const double width = 0.6 + 1.4 * u(rng);
+    double x = 20 + 150 * u(rng), y = 20 + 80 * u(rng);
+    if (k % 3 == 0) x = std::floor(x), y = std::floor(y);
+    if (k % 3 == 1) x = std::floor(x) + 0.5, y = std::floor(y) + 0.5;
+    const double a = 3 + 80 * u(rng), b = 3 + 60 * u(rng);
+    Path p;
+    bool closed = true;
+    switch (k % 4) {
+      case 0:
+      case 1:
+        for (int n = 0; n < 2; ++n) p.insert(p.end(), {{x, y}, {x + a, y}, {x + a, y + b}, {x, y + b}});
+        if (k % 4 == 1) p.push_back({x, y}), closed = false;
+        break;
+      case 2: {
+        // Inwards by s a side, the closing leg back across to the start.
+        const double s = std::min(a, b) / (3 + 3 * u(rng));
+        p = {{x, y},     {x + a, y},         {x + a, y + b},         {x, y + b},
+             {x, y + s}, {x + a - s, y + s}, {x + a - s, y + b - s}, {x + s, y + b - s}};
+        break;
+      }
+      case 3: {
+        const double r = a / 2, e = r * (0.2 + 0.5 * u(rng));
+        const Path octagon = {{x + e, y},         {x + r - e, y}, {x + r, y + e}, {x + r, y + r - e},
+                              {x + r - e, y + r}, {x + e, y + r}, {x, y + r - e}, {x, y + e}};
+        for (int n = 0; n < 2; ++n) p.insert(p.end(), octagon.begin(), octagon.end());
+        break;
+      }
+    }
+    shapes.push_back({p, width, closed, false});
+  }
+  const Worst w = againstreference(c, shapes);
+  EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
 }
 
 // The program's own symbols at the map's default sizes (27.34 pixels a cm):
