@@ -558,6 +558,64 @@ TEST_F(CanvasTest, OutlinesEndingOnTheirStartAreNoFurtherFromTheTrueCoverageThan
   EXPECT_LE(w.ours, w.cairos) << "cairo's worst: " << w.cairos;
 }
 
+// Legs going back exactly along the leg before them, for part of its length
+// or past its start: open, closed with the closing leg going back along the
+// first (or open, ending on its start), and a leg's sub-pixel wiggle out and
+// back between vertical legs. On the grid of 1/256 pixel, at whole pixels
+// and off them, in directions of every slope; and the same turned at
+// random, which leaves the legs a hair apart. Widths 0.6 to 2; each no
+// further from the truth than cairo's on it, by a few levels.
+TEST_F(CanvasTest, LegsTurningBackAlongTheLastAreNoFurtherFromTheTrueCoverageThanCairos) {
+  c = win->begincontext(true);
+  std::mt19937 rng(24);
+  std::uniform_real_distribution<double> u(0, 1);
+  auto whole = [&](int lo, int hi) { return lo + static_cast<int>(u(rng) * (hi - lo + 1)); };
+  // On the grid: whole pixels, or off them by 256ths.
+  auto at = [&](double x, bool offgrid) { return offgrid ? x + whole(1, 255) / 256.0 : x; };
+  std::vector<Shape> shapes;
+  // Found counted twice: 78 and 121 levels off, where cairo is off by 2.
+  shapes.push_back({{{20, 15}, {24, 27}, {21, 18}}, 1, false, false});
+  shapes.push_back({{{20, 15}, {32, 43}, {23, 22}}, 1, false, false});
+  for (int k = 0; k < 96; ++k) {
+    const double width = 0.6 + 1.4 * u(rng);
+    const bool offgrid = k % 2 == 1;
+    const double x = at(whole(40, 250), offgrid), y = at(whole(40, 160), offgrid);
+    int i = whole(-12, 12), j = whole(-12, 12);
+    if (i == 0 && j == 0) i = 1;
+    const double scale = whole(1, 8) / 4.0, dx = i * scale, dy = j * scale;
+    // Back by sixteenths of the leg, short of its start or past it.
+    const double t = whole(2, 24) / 16.0;
+    Path p;
+    bool closed = false;
+    switch (k % 4) {
+      case 0:
+        p = {{x, y}, {x + dx, y + dy}, {x + dx - t * dx, y + dy - t * dy}};
+        if (k % 8 == 4) p.push_back({p.back().first + 7.5, p.back().second - 3});
+        break;
+      case 1:
+        // The closing leg from a point on the first leg's line back to its start.
+        p = {{x, y}, {x + dx, y + dy}, {x + dx - 3 * dy + 2, y + dy + 3 * dx}, {x + t * dx, y + t * dy}};
+        // Or open, ending on its start, as a symbol's outline.
+        if (k % 8 == 5)
+          p.push_back(p.front());
+        else
+          closed = true;
+        break;
+      case 2: {
+        const double wx = whole(-100, 100) / 128.0, wy = whole(-100, 100) / 128.0, leg = whole(5, 60);
+        p = {{x, y}, {x, y + leg}, {x + wx, y + leg + wy}, {x, y + leg}, {x, y + leg * (1 - t / 2)}};
+        break;
+      }
+      case 3:
+        p = placed({{0, 0}, {dx, dy}, {dx - t * dx, dy - t * dy}}, 6.2832 * u(rng), x, y);
+        break;
+    }
+    shapes.push_back({p, width, closed, false});
+  }
+  const Worst w = againstreference(c, shapes);
+  EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
+}
+
 // Outlines going twice round with sides along the axes: a rectangle listed
 // twice, closed or open and ending on its start, and a closed square
 // spiral; and an octagon with four sides along the axes. At whole and half

@@ -58,6 +58,13 @@ bool meet(Pt a, Pt b, Pt c, Pt d) {
          (s4 == 0 && on(c, d, b));
 }
 
+// Whether the leg b-c goes back exactly along the leg a-b. Exact for points
+// on the grid, as meet.
+bool back(Pt a, Pt b, Pt c) {
+  const Pt u = {b.x - a.x, b.y - a.y}, v = {c.x - b.x, c.y - b.y};
+  return cross(u, v) == 0 && dot(u, v) < 0;
+}
+
 // How often the directions of a path's sides, taken in order, change sign
 // along x and along y, each against the last side that moved along that
 // axis, so that a side along the other axis hides no change. Turning one
@@ -249,7 +256,10 @@ int clip(const Pt* a, int na, const Pt* b, int nb, Pt* out) {
 // here, and wherever two can, their common part is computed or the stroke
 // is left to cairo:
 // - pieces next to each other along the polyline share only their cut:
-//   every inner corner lies within both segments (else it is cairo's);
+//   every inner corner lies within both segments (else it is cairo's); a
+//   leg going back exactly along the one before lies on it, its sides on
+//   the other's, with no inner corner where they would meet (rounding may
+//   put one near the point), and is cairo's;
 // - other pieces are apart when the turns say so (turns); an open polyline
 //   going once round whose last point is its first has its two butt ends
 //   overlapping inside that corner, and is outlined as their union;
@@ -276,7 +286,8 @@ bool AreaRaster::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
       continue;
     }
     // A bevel: the outer side cut straight from one segment's side to the
-    // next's.
+    // next's. Only here can a leg go back along the one before.
+    if (back(p[(k + m - 1) % m], v, p[(k + 1) % m])) return false;
     const Pt oa = seg_[(k + m - 1) % m].off, ob = seg_[k].off;
     if (j.outerleft) {
       left_.push_back({v.x + oa.x, v.y + oa.y});
