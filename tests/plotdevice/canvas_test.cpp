@@ -558,6 +558,43 @@ TEST_F(CanvasTest, OutlinesEndingOnTheirStartAreNoFurtherFromTheTrueCoverageThan
   EXPECT_LE(w.ours, w.cairos) << "cairo's worst: " << w.cairos;
 }
 
+// Irregular outlines ending on their start, a sharp corner (10 to 40
+// degrees) at the start cut off by a short last side, 1 to 2 pixels, turned
+// from the last side toward the start: the two corners of the cut may reach
+// past it however long the first side, and the two butt ends are then no
+// one corner's union. Either way round, widths 0.8 to 2.3; each no further
+// from the truth than cairo's on it, by a few levels.
+TEST_F(CanvasTest, OutlinesEndingOnTheirStartAlongAShortSideAreNoFurtherFromTheTrueCoverageThanCairos) {
+  c = win->begincontext(true);
+  std::mt19937 rng(26);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<Shape> shapes;
+  for (int k = 0; k < 80; ++k) {
+    // The corner at the start, its sides and, on every other outline, a
+    // fourth corner bulging out between their far ends.
+    const double x = 70 + 160 * u(rng), y = 50 + 100 * u(rng), turn = 6.2832 * u(rng);
+    const double angle = (k % 4 < 2 ? 1 : -1) * (0.17 + 0.5 * u(rng));
+    const double first = 15 + 40 * u(rng), last = 15 + 40 * u(rng), width = 0.8 + 1.5 * u(rng);
+    Path corner = {{0, 0}, {first, 0}};
+    if (k % 2 == 1) {
+      const double mid = angle * (0.3 + 0.4 * u(rng)), r = 0.6 * std::max(first, last) + 10 * u(rng);
+      corner.push_back({r * std::cos(mid), r * std::sin(mid)});
+    }
+    corner.push_back({last * std::cos(angle), last * std::sin(angle)});
+    // Cut: from a point on the last side to one on the first, a short way
+    // from the corner, the cut's length 1 to 2.
+    const double a = 0.05 + 0.5 * u(rng), cut = 1 + u(rng);
+    const double b = a * std::cos(angle) + std::sqrt(cut * cut - std::pow(a * std::sin(angle), 2));
+    Path p = {{a, 0}};
+    p.insert(p.end(), corner.begin() + 1, corner.end());
+    p.push_back({b * std::cos(angle), b * std::sin(angle)});
+    p.push_back({a, 0});
+    shapes.push_back({placed(p, turn, x, y), width, false, false});
+  }
+  const Worst w = againstreference(c, shapes);
+  EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
+}
+
 // Legs going back exactly along the leg before them, for part of its length
 // or past its start: open, closed with the closing leg going back along the
 // first (or open, ending on its start), and a leg's sub-pixel wiggle out and
