@@ -464,9 +464,10 @@ class Reference {
 };
 
 // The worst pixel, drawing each shape on a white page, of the context's own
-// pages and of cairo's.
+// pages and of cairo's; and the most by which the context's worst on one
+// shape exceeds cairo's on it.
 struct Worst {
-  int ours = 0, cairos = 0;
+  int ours = 0, cairos = 0, excess = 0;
 };
 
 Worst againstreference(canvas::Context* c, const std::vector<Shape>& shapes) {
@@ -492,6 +493,7 @@ Worst againstreference(canvas::Context* c, const std::vector<Shape>& shapes) {
     const int ours = ref.worst(c->surface(), s), cairos = ref.worst(page.surface(), s);
     w.ours = std::max(w.ours, ours);
     w.cairos = std::max(w.cairos, cairos);
+    w.excess = std::max(w.excess, ours - cairos);
   }
   return w;
 }
@@ -554,6 +556,153 @@ TEST_F(CanvasTest, OutlinesEndingOnTheirStartAreNoFurtherFromTheTrueCoverageThan
   }
   const Worst w = againstreference(c, shapes);
   EXPECT_LE(w.ours, w.cairos) << "cairo's worst: " << w.cairos;
+}
+
+// Irregular outlines ending on their start, a sharp corner (10 to 40
+// degrees) at the start cut off by a short last side, 1 to 2 pixels, turned
+// from the last side toward the start: the two corners of the cut may reach
+// past it however long the first side, and the two butt ends are then no
+// one corner's union. Either way round, widths 0.8 to 2.3; each no further
+// from the truth than cairo's on it, by a few levels.
+TEST_F(CanvasTest, OutlinesEndingOnTheirStartAlongAShortSideAreNoFurtherFromTheTrueCoverageThanCairos) {
+  c = win->begincontext(true);
+  std::mt19937 rng(26);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<Shape> shapes;
+  for (int k = 0; k < 80; ++k) {
+    // The corner at the start, its sides and, on every other outline, a
+    // fourth corner bulging out between their far ends.
+    const double x = 70 + 160 * u(rng), y = 50 + 100 * u(rng), turn = 6.2832 * u(rng);
+    const double angle = (k % 4 < 2 ? 1 : -1) * (0.17 + 0.5 * u(rng));
+    const double first = 15 + 40 * u(rng), last = 15 + 40 * u(rng), width = 0.8 + 1.5 * u(rng);
+    Path corner = {{0, 0}, {first, 0}};
+    if (k % 2 == 1) {
+      const double mid = angle * (0.3 + 0.4 * u(rng)), r = 0.6 * std::max(first, last) + 10 * u(rng);
+      corner.push_back({r * std::cos(mid), r * std::sin(mid)});
+    }
+    corner.push_back({last * std::cos(angle), last * std::sin(angle)});
+    // Cut: from a point on the last side to one on the first, a short way
+    // from the corner, the cut's length 1 to 2.
+    const double a = 0.05 + 0.5 * u(rng), cut = 1 + u(rng);
+    const double b = a * std::cos(angle) + std::sqrt(cut * cut - std::pow(a * std::sin(angle), 2));
+    Path p = {{a, 0}};
+    p.insert(p.end(), corner.begin() + 1, corner.end());
+    p.push_back({b * std::cos(angle), b * std::sin(angle)});
+    p.push_back({a, 0});
+    shapes.push_back({placed(p, turn, x, y), width, false, false});
+  }
+  const Worst w = againstreference(c, shapes);
+  EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
+}
+
+// Legs going back exactly along the leg before them, for part of its length
+// or past its start: open, closed with the closing leg going back along the
+// first (or open, ending on its start), and a leg's sub-pixel wiggle out and
+// back between vertical legs. On the grid of 1/256 pixel, at whole pixels
+// and off them, in directions of every slope; and the same turned at
+// random, which leaves the legs a hair apart. Widths 0.6 to 2; each no
+// further from the truth than cairo's on it, by a few levels.
+TEST_F(CanvasTest, LegsTurningBackAlongTheLastAreNoFurtherFromTheTrueCoverageThanCairos) {
+  c = win->begincontext(true);
+  std::mt19937 rng(24);
+  std::uniform_real_distribution<double> u(0, 1);
+  auto whole = [&](int lo, int hi) { return lo + static_cast<int>(u(rng) * (hi - lo + 1)); };
+  // On the grid: whole pixels, or off them by 256ths.
+  auto at = [&](double x, bool offgrid) { return offgrid ? x + whole(1, 255) / 256.0 : x; };
+  std::vector<Shape> shapes;
+  // Found counted twice: 78 and 121 levels off, where cairo is off by 2.
+  shapes.push_back({{{20, 15}, {24, 27}, {21, 18}}, 1, false, false});
+  shapes.push_back({{{20, 15}, {32, 43}, {23, 22}}, 1, false, false});
+  for (int k = 0; k < 96; ++k) {
+    const double width = 0.6 + 1.4 * u(rng);
+    const bool offgrid = k % 2 == 1;
+    const double x = at(whole(40, 250), offgrid), y = at(whole(40, 160), offgrid);
+    int i = whole(-12, 12), j = whole(-12, 12);
+    if (i == 0 && j == 0) i = 1;
+    const double scale = whole(1, 8) / 4.0, dx = i * scale, dy = j * scale;
+    // Back by sixteenths of the leg, short of its start or past it.
+    const double t = whole(2, 24) / 16.0;
+    Path p;
+    bool closed = false;
+    switch (k % 4) {
+      case 0:
+        p = {{x, y}, {x + dx, y + dy}, {x + dx - t * dx, y + dy - t * dy}};
+        if (k % 8 == 4) p.push_back({p.back().first + 7.5, p.back().second - 3});
+        break;
+      case 1:
+        // The closing leg from a point on the first leg's line back to its start.
+        p = {{x, y}, {x + dx, y + dy}, {x + dx - 3 * dy + 2, y + dy + 3 * dx}, {x + t * dx, y + t * dy}};
+        // Or open, ending on its start, as a symbol's outline.
+        if (k % 8 == 5)
+          p.push_back(p.front());
+        else
+          closed = true;
+        break;
+      case 2: {
+        const double wx = whole(-100, 100) / 128.0, wy = whole(-100, 100) / 128.0, leg = whole(5, 60);
+        p = {{x, y}, {x, y + leg}, {x + wx, y + leg + wy}, {x, y + leg}, {x, y + leg * (1 - t / 2)}};
+        break;
+      }
+      case 3:
+        p = placed({{0, 0}, {dx, dy}, {dx - t * dx, dy - t * dy}}, 6.2832 * u(rng), x, y);
+        break;
+    }
+    shapes.push_back({p, width, closed, false});
+  }
+  const Worst w = againstreference(c, shapes);
+  EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
+}
+
+// Outlines going twice round with sides along the axes: a rectangle listed
+// twice, closed or open and ending on its start, and a closed square
+// spiral; and an octagon with four sides along the axes. At whole and half
+// pixels and off them, widths 0.6 to 2; each no further from the truth than
+// cairo's on it, by a few levels.
+TEST_F(CanvasTest, OutlinesGoingTwiceRoundAreNoFurtherFromTheTrueCoverageThanCairos) {
+  c = win->begincontext(true);
+  std::mt19937 rng(25);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<Shape> shapes;
+  // Found counted twice: 92 levels off, where cairo is off by 1.
+  const Path rectangle = {{20.3, 10.3}, {80.3, 10.3}, {80.3, 50.3}, {20.3, 50.3}};
+  Path twice = rectangle;
+  twice.insert(twice.end(), rectangle.begin(), rectangle.end());
+  shapes.push_back({twice, 1, true, false});
+  twice.push_back(twice.front());
+  shapes.push_back({twice, 1, false, false});
+  for (int k = 0; k < 60; ++k) {
+    const double width = 0.6 + 1.4 * u(rng);
+    double x = 20 + 150 * u(rng), y = 20 + 80 * u(rng);
+    if (k % 3 == 0) x = std::floor(x), y = std::floor(y);
+    if (k % 3 == 1) x = std::floor(x) + 0.5, y = std::floor(y) + 0.5;
+    const double a = 3 + 80 * u(rng), b = 3 + 60 * u(rng);
+    Path p;
+    bool closed = true;
+    switch (k % 4) {
+      case 0:
+      case 1:
+        for (int n = 0; n < 2; ++n) p.insert(p.end(), {{x, y}, {x + a, y}, {x + a, y + b}, {x, y + b}});
+        if (k % 4 == 1) p.push_back({x, y}), closed = false;
+        break;
+      case 2: {
+        // Inwards by s a side, the closing leg back across to the start.
+        const double s = std::min(a, b) / (3 + 3 * u(rng));
+        p = {{x, y},     {x + a, y},         {x + a, y + b},         {x, y + b},
+             {x, y + s}, {x + a - s, y + s}, {x + a - s, y + b - s}, {x + s, y + b - s}};
+        break;
+      }
+      case 3: {
+        const double r = a / 2, e = r * (0.2 + 0.5 * u(rng));
+        const Path octagon = {{x + e, y},         {x + r - e, y}, {x + r, y + e}, {x + r, y + r - e},
+                              {x + r - e, y + r}, {x + e, y + r}, {x, y + r - e}, {x, y + e}};
+        for (int n = 0; n < 2; ++n) p.insert(p.end(), octagon.begin(), octagon.end());
+        break;
+      }
+    }
+    shapes.push_back({p, width, closed, false});
+  }
+  const Worst w = againstreference(c, shapes);
+  EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
 }
 
 // The program's own symbols at the map's default sizes (27.34 pixels a cm):

@@ -58,6 +58,33 @@ bool meet(Pt a, Pt b, Pt c, Pt d) {
          (s4 == 0 && on(c, d, b));
 }
 
+// Whether the leg b-c goes back exactly along the leg a-b. Exact for points
+// on the grid, as meet.
+bool back(Pt a, Pt b, Pt c) {
+  const Pt u = {b.x - a.x, b.y - a.y}, v = {c.x - b.x, c.y - b.y};
+  return cross(u, v) == 0 && dot(u, v) < 0;
+}
+
+// How often the directions of a path's sides, taken in order, change sign
+// along x and along y, each against the last side that moved along that
+// axis, so that a side along the other axis hides no change. Turning one
+// way, a path going once round changes each at most twice; going round
+// more, one of them at least three times.
+class Flips {
+ public:
+  void add(Pt d) {
+    x_ += d.x != 0 && lastx_ != 0 && (d.x > 0) != (lastx_ > 0);
+    y_ += d.y != 0 && lasty_ != 0 && (d.y > 0) != (lasty_ > 0);
+    if (d.x != 0) lastx_ = d.x;
+    if (d.y != 0) lasty_ = d.y;
+  }
+  bool once() const { return x_ <= 2 && y_ <= 2; }
+
+ private:
+  int x_ = 0, y_ = 0;
+  double lastx_ = 0, lasty_ = 0;
+};
+
 }  // namespace
 
 // How far the turns alone tell that pieces of the outline not next to each
@@ -81,15 +108,15 @@ AreaRaster::Reach AreaRaster::turns(const Pt* p, std::size_t m, bool closed) con
   if (!oneway) return Reach::anywhere;
   const Pt d0 = seg_[0].dir;
   bool half = true;
-  int xflips = 0, yflips = 0;
+  Flips flips;
+  flips.add(d0);
   for (std::size_t k = 1; k < nseg; ++k) {
-    const Pt d = seg_[k].dir, e = seg_[k - 1].dir;
+    const Pt d = seg_[k].dir;
     const double c = cross(d0, d) * sign;
     half = half && (c > 0 || (c == 0 && dot(d0, d) > 0));
-    xflips += (d.x > 0) != (e.x > 0) && d.x != 0 && e.x != 0;
-    yflips += (d.y > 0) != (e.y > 0) && d.y != 0 && e.y != 0;
+    flips.add(d);
   }
-  const bool once = xflips <= 2 && yflips <= 2;
+  const bool once = flips.once();
   if (closed) return once ? Reach::nowhere : Reach::anywhere;
   if (half) return Reach::nowhere;
   return once && p[0].x == p[m - 1].x && p[0].y == p[m - 1].y ? Reach::ends : Reach::anywhere;
@@ -125,7 +152,8 @@ bool AreaRaster::simple(const Pt* p, std::size_t m) {
 namespace {
 // Turning one way, going round once.
 bool convex(const Pt* p, std::size_t m) {
-  int turn = 0, xflips = 0, yflips = 0;
+  int turn = 0;
+  Flips flips;
   double lastdx = 0, lastdy = 0;
   for (std::size_t i = 0; i <= m; ++i) {
     const Pt a = p[i % m], b = p[(i + 1) % m];
@@ -136,14 +164,11 @@ bool convex(const Pt* p, std::size_t m) {
       if (sign != 0 && turn != 0 && sign != turn) return false;
       if (sign != 0) turn = sign;
     }
-    if (i < m) {
-      xflips += dx != 0 && lastdx != 0 && (dx > 0) != (lastdx > 0);
-      yflips += dy != 0 && lastdy != 0 && (dy > 0) != (lastdy > 0);
-    }
+    if (i < m) flips.add({dx, dy});
     if (dx != 0) lastdx = dx;
     if (dy != 0) lastdy = dy;
   }
-  return xflips <= 2 && yflips <= 2;
+  return flips.once();
 }
 }  // namespace
 
@@ -231,7 +256,10 @@ int clip(const Pt* a, int na, const Pt* b, int nb, Pt* out) {
 // here, and wherever two can, their common part is computed or the stroke
 // is left to cairo:
 // - pieces next to each other along the polyline share only their cut:
-//   every inner corner lies within both segments (else it is cairo's);
+//   every inner corner lies within both segments (else it is cairo's); a
+//   leg going back exactly along the one before lies on it, its sides on
+//   the other's, with no inner corner where they would meet (rounding may
+//   put one near the point), and is cairo's;
 // - other pieces are apart when the turns say so (turns); an open polyline
 //   going once round whose last point is its first has its two butt ends
 //   overlapping inside that corner, and is outlined as their union;
@@ -258,7 +286,8 @@ bool AreaRaster::outline(const Pt* p, std::size_t m, bool closed, Reach reach) {
       continue;
     }
     // A bevel: the outer side cut straight from one segment's side to the
-    // next's.
+    // next's. Only here can a leg go back along the one before.
+    if (back(p[(k + m - 1) % m], v, p[(k + 1) % m])) return false;
     const Pt oa = seg_[(k + m - 1) % m].off, ob = seg_[k].off;
     if (j.outerleft) {
       left_.push_back({v.x + oa.x, v.y + oa.y});
@@ -323,13 +352,13 @@ void AreaRaster::makepieces(const Pt* p) {
       else
         piece_.push_back(boxed({e.bL, e.bR, e.aR}, true));
     }
-    piece_.push_back(quad(e, ends_[(k + 1) % m], false));
+    piece_.push_back(quad(e, ends_[(k + 1) % m]));
   }
 }
 
 // The piece of the segment from the joint e to the joint f.
-AreaRaster::Piece AreaRaster::quad(const End& e, const End& f, bool bevel) {
-  return boxed({e.bL, f.aL, f.aR, e.bR}, bevel);
+AreaRaster::Piece AreaRaster::quad(const End& e, const End& f) {
+  return boxed({e.bL, f.aL, f.aR, e.bR}, false);
 }
 
 AreaRaster::Piece AreaRaster::boxed(std::initializer_list<Pt> v, bool bevel) {

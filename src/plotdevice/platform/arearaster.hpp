@@ -23,7 +23,6 @@ class AreaRaster final : public Raster {
   bool polyline(const Pt* p, std::size_t m, bool closed) override;
   bool polygon(const Pt* p, std::size_t m) override;
   void square(Pt c, double side) override;
-  bool sums() const override { return true; }
   void paint(unsigned char* data, int stride, std::uint32_t rgb, StrokeCache::Kept* keep) override;
   void discard() override;
 
@@ -54,7 +53,7 @@ class AreaRaster final : public Raster {
   };
   End end(const Pt* p, std::size_t k) const;
   void makepieces(const Pt* p);
-  static Piece quad(const End& e, const End& f, bool bevel);
+  static Piece quad(const End& e, const End& f);
   static Piece boxed(std::initializer_list<Pt> v, bool bevel);
   bool neighbours(std::size_t i, std::size_t j, bool closed) const;
   bool common(std::size_t i, std::size_t j);

@@ -95,9 +95,9 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
         {std::floor(b[0] - pad), std::floor(b[1] - pad), std::ceil(b[2] + pad), std::ceil(b[3] + pad)});
     pt += part.count;
   }
-  // Where the coverage of parts that share a pixel would be summed there,
-  // not united (antialiased), such a path is left to cairo.
-  if (area_ ? area_->sums() : sample_->sums())
+  // Antialiased, the coverages of parts that share a pixel would be summed
+  // there, not united: such a path is left to cairo.
+  if (area_)
     for (std::size_t i = 0; i < pieces_.size(); ++i)
       for (std::size_t j = i + 1; j < pieces_.size(); ++j) {
         const Box &a = pieces_[i], &b = pieces_[j];

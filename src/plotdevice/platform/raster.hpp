@@ -58,9 +58,6 @@ class Raster {
   virtual bool polyline(const Pt* p, std::size_t m, bool closed) = 0;
   virtual bool polygon(const Pt* p, std::size_t m) = 0;
   virtual void square(Pt c, double side) = 0;
-  // Whether parts of a stroke sharing a pixel would have their coverages
-  // summed there, not united.
-  virtual bool sums() const = 0;
   // Paints what was added in the colour (0xRRGGBB) over the page's pixels
   // (rows of `stride` bytes, 32 bits a pixel, xRGB), keeping the runs of
   // pixels painted in `keep` when given; the cells are left zero.

@@ -16,7 +16,6 @@ class SampleRaster final : public Raster {
   bool polyline(const Pt* p, std::size_t m, bool closed) override;
   bool polygon(const Pt* p, std::size_t m) override;
   void square(Pt c, double side) override;
-  bool sums() const override { return false; }
   void paint(unsigned char* data, int stride, std::uint32_t rgb, StrokeCache::Kept* keep) override;
   void discard() override;
 
