@@ -31,6 +31,23 @@ namespace {
 
 using Tolvek = SessionTest;
 
+// Pages dumped under the prefix while it lives.
+class pagedump {
+ public:
+  explicit pagedump(const fs::path& prefix) { ::setenv("TOLVEK_PAGE_DUMP", prefix.c_str(), 1); }
+  ~pagedump() { ::unsetenv("TOLVEK_PAGE_DUMP"); }
+  pagedump(const pagedump&) = delete;
+  pagedump& operator=(const pagedump&) = delete;
+};
+
+// The pixels in which two pages of one size differ.
+int differing(const PagePixels& a, const PagePixels& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += !(a.at(x, y) == b.at(x, y));
+  return n;
+}
+
 TEST_F(Tolvek, StartListBeforeReadingHelpAndQuit) {
   EXPECT_EQ(session("start_list_help_quit"), std::nullopt);
 }
@@ -153,10 +170,11 @@ std::string lines(const std::string& text, size_t first, size_t count) {
 // writing the Si-Sh file; their stereonets and their page of nets; quit.
 TEST_F(Tolvek, FirstSessionOfTheReadme) {
   examples(workdir());
-  ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "first").c_str(), 1);
   int status = -1;
-  golden("main/golden/first_session", [&] { status = tolvekrun(); });
-  ::unsetenv("TOLVEK_PAGE_DUMP");
+  {
+    const pagedump dump(workdir() / "first");
+    golden("main/golden/first_session", [&] { status = tolvekrun(); });
+  }
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fpsblk.nfps, 3);
   const std::string hash = read_file(workdir() / "mechanisms.hash");
@@ -203,9 +221,11 @@ TEST_F(Tolvek, FirstSessionOfTheReadme) {
 // vertex.
 TEST_F(Tolvek, DensePolygonFileSelectsAndDrawsWithItsSidesCut) {
   examples(workdir());
-  ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "dense").c_str(), 1);
-  const auto end = session("polygon_file_dense_sides");
-  ::unsetenv("TOLVEK_PAGE_DUMP");
+  std::optional<int> end;
+  {
+    const pagedump dump(workdir() / "dense");
+    end = session("polygon_file_dense_sides");
+  }
   EXPECT_EQ(end, std::nullopt);
   EXPECT_EQ(fpsblk.nfps, 2);
 
@@ -282,10 +302,11 @@ TEST_F(Tolvek, ScalingOfThePagesOfNetsKeptAsShownDrawsThePage) {
   const fs::path kept = fs::temp_directory_path() / ("tolvek-netscale-" + std::to_string(::getpid()));
   fs::create_directories(kept);
   examples(workdir());
-  ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
   int status = -1;
-  golden("main/golden/nets_page_scale_kept", [&] { status = tolvekrun(); });
-  ::unsetenv("TOLVEK_PAGE_DUMP");
+  {
+    const pagedump dump(workdir() / "pg");
+    golden("main/golden/nets_page_scale_kept", [&] { status = tolvekrun(); });
+  }
   EXPECT_EQ(status, 0);
   EXPECT_FALSE(fs::exists(workdir() / "pg-002.png"));
   ASSERT_TRUE(fs::exists(workdir() / "pg-001.png"));
@@ -316,20 +337,18 @@ TEST_F(Tolvek, ScalingOfThePagesOfNetsKeptAsShownDrawsThePage) {
     fresh();
     examples(workdir());
     keyboard(c.keys);
-    ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
     status = -1;
-    run([&] { status = tolvekrun(); });
-    ::unsetenv("TOLVEK_PAGE_DUMP");
+    {
+      const pagedump dump(workdir() / "pg");
+      run([&] { status = tolvekrun(); });
+    }
     EXPECT_EQ(status, 0);
     EXPECT_EQ(output().find("Cannot Invert"), std::string::npos);
     const PagePixels page((workdir() / c.page).string());
     ASSERT_TRUE(page.ok());
     ASSERT_EQ(page.width(), first.width());
     ASSERT_EQ(page.height(), first.height());
-    int differ = 0;
-    for (int y = 0; y < page.height(); ++y)
-      for (int x = 0; x < page.width(); ++x) differ += !(page.at(x, y) == first.at(x, y));
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differing(page, first), 0);
   }
   fs::remove_all(kept);
 }
@@ -529,10 +548,11 @@ TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
       fresh();
       examples(workdir());
       keyboard(c.keys);
-      ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
       int status = -1;
-      run([&] { status = tolvekrun(); });
-      ::unsetenv("TOLVEK_PAGE_DUMP");
+      {
+        const pagedump dump(workdir() / "pg");
+        run([&] { status = tolvekrun(); });
+      }
       EXPECT_EQ(status, c.status);
       EXPECT_FALSE(fs::exists(workdir() / "pg-002.png"));
       ASSERT_TRUE(fs::exists(workdir() / "pg-001.png"));
@@ -544,10 +564,7 @@ TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
     ASSERT_TRUE(closed.ok());
     ASSERT_EQ(atend.width(), closed.width());
     ASSERT_EQ(atend.height(), closed.height());
-    int differ = 0;
-    for (int y = 0; y < atend.height(); ++y)
-      for (int x = 0; x < atend.width(); ++x) differ += !(atend.at(x, y) == closed.at(x, y));
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differing(atend, closed), 0);
     if (d.what == std::string("nets")) {
       // The five nets of the catalogue down the left of the page.
       EXPECT_GT(atend.inked(0, 0, atend.width() / 3, atend.height() * 9 / 10), 5000);
@@ -577,9 +594,10 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
   const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
   examples(workdir());
   keyboard(draw);
-  ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
-  run([] { tolvekrun(); });
-  ::unsetenv("TOLVEK_PAGE_DUMP");
+  {
+    const pagedump dump(workdir() / "pg");
+    run([] { tolvekrun(); });
+  }
   const auto whole = static_cast<rlim_t>(fs::file_size(workdir() / "pg-001.png"));
   ASSERT_GT(whole, 4096u);
   for (const rlim_t limit : {rlim_t{4096}, whole - 1})
@@ -589,14 +607,13 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
       fresh();
       examples(workdir());
       keyboard(keys);
-      ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
       int status = -1;
       {
+        const pagedump dump(workdir() / "pg");
         const filesizelimit full(limit);
         ASSERT_TRUE(full.ok());
         run([&] { status = tolvekrun(); });
       }
-      ::unsetenv("TOLVEK_PAGE_DUMP");
       EXPECT_EQ(status, 3);
       const std::string out = output();
       EXPECT_NE(out.find(" PAGE NOT WRITTEN TO " + (workdir() / "pg-001.png").string() +
