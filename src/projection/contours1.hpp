@@ -39,6 +39,6 @@ polybox polygonbox(const lonwindow& win, float latmin, float latmax, float west,
 
 // The points of a polygon side of theta radians at the given points per
 // degree: the truncated product, at least 2 (2 at zero or negative points
-// per degree, and on a side of no length); a product beyond the integers gives the largest one, which
-// the running point cuts to its capacity.
+// per degree, and on a side of no length); a product beyond the integers
+// gives the largest one, which the running point cuts to its capacity.
 int sidepoints(float theta, float ptsperdeg);

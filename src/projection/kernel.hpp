@@ -46,14 +46,16 @@ inline float nearcentre(float lon, float centre) {
   return lon;
 }
 
+// How far (radians) the box's bounds give way, so that a grid line computed
+// onto an edge stays there.
+inline constexpr float boxhair = 1e-5f;
+
 // The longitude (radians) as the map's grid box takes it (boxlong.hpp), or
-// nullopt when no box is set. The bounds give way by a hair, so that a grid
-// line computed onto an edge stays there.
+// nullopt when no box is set.
 inline std::optional<float> inbox(float lon) {
   const boxlong_t& b = boxlong;
   if (!b.set) return std::nullopt;
-  constexpr float hair = 1e-5f;
-  if (lon >= b.west - hair && lon <= b.east + hair) return lon;
+  if (lon >= b.west - boxhair && lon <= b.east + boxhair) return lon;
   return nearcentre(lon, 0.5f * (b.west + b.east));
 }
 
@@ -64,9 +66,8 @@ inline std::optional<float> inbox(float lon) {
 inline float boxcentre(float centre) {
   const boxlong_t& b = boxlong;
   if (!b.set) return centre;
-  constexpr float hair = 1e-5f;
   const float d = centre - 0.5f * (b.west + b.east);
-  if (!(std::fabs(d) > anglerad.rad180 + hair)) return centre;
+  if (!(std::fabs(d) > anglerad.rad180 + boxhair)) return centre;
   return centre - anglerad.rad360 * std::nearbyint(d / anglerad.rad360);
 }
 
@@ -83,10 +84,7 @@ inline float fromcentral(float lon, float central) {
 // the centre, which the origin's offset takes away: the offset, projected
 // with no box, is the centre itself.
 inline float aroundcentre(float lon, float centre) {
-  if (const std::optional<float> b = inbox(lon)) {
-    const float bc = boxcentre(centre);
-    return bc == centre ? *b : *b - (bc - centre);
-  }
+  if (const std::optional<float> b = inbox(lon)) return *b - (boxcentre(centre) - centre);
   return nearcentre(lon, centre);
 }
 
