@@ -705,6 +705,52 @@ TEST_F(CanvasTest, OutlinesGoingTwiceRoundAreNoFurtherFromTheTrueCoverageThanCai
   EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
 }
 
+// Open polylines whose first or last leg, after a turn of less than a right
+// angle, is longer than the inner corner reaches along it but shorter than
+// the other leg's end corner on the inner side (half the width times the
+// sine of the turn): that corner lies past the short leg's butt end, where
+// only the other leg's rectangle covers it. Turns of 10 to 85 degrees,
+// widths 0.6 to 2.3, turned and moved, on the grid and off it, the short
+// leg first or last, with a third leg at the far end or none; each no
+// further from the truth than cairo's on it, by a few levels.
+TEST_F(CanvasTest, ShortEndLegsAfterATurnAreNoFurtherFromTheTrueCoverageThanCairos) {
+  c = win->begincontext(true);
+  std::mt19937 rng(27);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<Shape> shapes;
+  // Found too light in one pixel: 20, 8 and 6 levels further off than cairo.
+  shapes.push_back({{{169.23046875, 114.60546875}, {169.37890625, 113.7578125}, {169.05078125, 113.3984375}},
+                    1.9465245218831839,
+                    false,
+                    false});
+  shapes.push_back({{{140.0044664710895, 125.79239735855498},
+                     {140.44691088274973, 126.33730183335813},
+                     {140.38764355896416, 126.65839561982713}},
+                    1.3987071860335432,
+                    false,
+                    false});
+  shapes.push_back({{{161.16796875, 128.44921875}, {161.04296875, 128.84765625}, {160.6640625, 129.03125}},
+                    1.4394215661701741,
+                    false,
+                    false});
+  for (int k = 0; k < 120; ++k) {
+    const double width = 0.6 + 1.7 * u(rng), h = width / 2;
+    const double turn = (10 + 75 * u(rng)) * 3.14159265 / 180 * (k % 2 ? 1 : -1);
+    const double lo = h * std::tan(std::abs(turn) / 2), hi = h * std::sin(std::abs(turn));
+    const double shortleg = lo + (hi - lo) * (0.05 + 0.9 * u(rng)), longleg = 4 + 20 * u(rng);
+    // The long leg along x to the joint at the origin, the short one after it.
+    Path p = {{-longleg, 0}, {0, 0}, {shortleg * std::cos(turn), shortleg * std::sin(turn)}};
+    if (k % 3 == 0) p.insert(p.begin(), {-longleg - 6, 5 * (u(rng) - 0.5)});
+    if (k % 4 >= 2) std::reverse(p.begin(), p.end());
+    Path q = placed(p, 6.2832 * u(rng), 40 + 220 * u(rng), 40 + 120 * u(rng));
+    if (k % 5 < 2)
+      for (auto& [x, y] : q) x = std::round(x * 256) / 256, y = std::round(y * 256) / 256;
+    shapes.push_back({q, width, false, false});
+  }
+  const Worst w = againstreference(c, shapes);
+  EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
+}
+
 // The program's own symbols at the map's default sizes (27.34 pixels a cm):
 // the epicentre's circle (20 points, the last on the first) outlined and
 // filled, the polygon codes, the SH symbols' bars and arrows filled and

@@ -35,7 +35,8 @@ bool AreaRaster::polyline(const Pt* p, std::size_t m, bool closed) {
   // pieces near one another too many to be worth it.
   const Reach reach = turns(p, m, closed);
   if (reach == Reach::anywhere && seg_.size() > maxcut) return false;
-  // Each inner corner must lie within both its segments.
+  // Each inner corner must lie within both its segments, and each end
+  // segment reach past its neighbour's corner (joints).
   return joints(m, closed, true) && outline(p, m, closed, reach);
 }
 
@@ -256,10 +257,11 @@ int clip(const Pt* a, int na, const Pt* b, int nb, Pt* out) {
 // here, and wherever two can, their common part is computed or the stroke
 // is left to cairo:
 // - pieces next to each other along the polyline share only their cut:
-//   every inner corner lies within both segments (else it is cairo's); a
-//   leg going back exactly along the one before lies on it, its sides on
-//   the other's, with no inner corner where they would meet (rounding may
-//   put one near the point), and is cairo's;
+//   every inner corner lies within both segments, and at an open end the
+//   end segment reaches past the next one's end corner on the inner side
+//   (else it is cairo's); a leg going back exactly along the one before
+//   lies on it, its sides on the other's, with no inner corner where they
+//   would meet (rounding may put one near the point), and is cairo's;
 // - other pieces are apart when the turns say so (turns); an open polyline
 //   going once round whose last point is its first has its two butt ends
 //   overlapping inside that corner, and is outlined as their union;

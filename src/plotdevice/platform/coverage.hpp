@@ -50,7 +50,8 @@ class Coverage {
   // painting nothing, when it needs what only cairo does: a joint too sharp
   // for a mitre whose inner corner reaches past a segment, a polyline of
   // fewer than two distinct points; antialiased, a polyline with a point in
-  // three of its pieces or a leg going back exactly along the one before, a
+  // three of its pieces, an end segment shorter than its neighbour's corner
+  // reaches along it, or a leg going back exactly along the one before, a
   // long one that may overlap itself anywhere, a polygon meeting itself,
   // polylines or polygons of one stroke that may share a pixel. The box it
   // may have painted (left, top, right, bottom, pixels) is put in `box`.

@@ -47,7 +47,8 @@ Raster::Joint Raster::joint(const Seg& a, const Seg& b) const {
   // side, the inner corner on the other.
   const double inv = 1 / (1 + c);
   j.corner = {(a.off.x + b.off.x) * inv, (a.off.y + b.off.y) * inv};
-  j.reach = 1 + c > 0 ? width_ / 2 * std::abs(turn) * inv : HUGE_VAL;
+  j.side = width_ / 2 * std::abs(turn);
+  j.reach = 1 + c > 0 ? j.side * inv : HUGE_VAL;
   j.outerleft = turn < 0;
   return j;
 }
@@ -67,7 +68,11 @@ bool Raster::joints(std::size_t m, bool closed, bool within) {
   }
   if (!within) return true;
   const std::size_t last = seg_.size() - 1;  // the one segment not yet told
-  return joint_[last].reach + joint_[(last + 1) % m].reach <= seg_[last].len;
+  if (!(joint_[last].reach + joint_[(last + 1) % m].reach <= seg_[last].len)) return false;
+  // An open end has no piece beyond it to cover the other segment's end
+  // corner on the inner side, which lies past the cut along the end
+  // segment (past the inner corner at a turn of less than a right angle).
+  return closed || m < 3 || (joint_[1].side <= seg_[0].len && joint_[m - 2].side <= seg_[last].len);
 }
 
 }  // namespace canvas

@@ -72,8 +72,9 @@ class Raster {
   };
   struct Joint {
     bool joined = false, mitre = false, outerleft = false;
-    Pt corner{0, 0};  // offset of the left side's corner from the point
-    double reach = 0;
+    Pt corner{0, 0};   // offset of the left side's corner from the point
+    double reach = 0;  // how far the inner corner lies along both segments
+    double side = 0;   // how far each segment's end corner on the inner side lies along the other
   };
   // Per segment of the polyline (m points, m > 1) its direction, length and
   // offset to the left side: with cairos, cairo's own length and direction,
@@ -84,7 +85,8 @@ class Raster {
   // both.
   Joint joint(const Seg& a, const Seg& b) const;
   // Per joint how the sides meet (joint); with within, false as soon as an
-  // inner corner reaches past a segment.
+  // inner corner reaches past a segment, or a segment's end corner past an
+  // open end.
   bool joints(std::size_t m, bool closed, bool within);
 
   double width_ = 1;
