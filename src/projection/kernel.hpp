@@ -66,9 +66,9 @@ inline std::optional<float> inbox(float lon) {
 inline float boxcentre(float centre) {
   const boxlong_t& b = boxlong;
   if (!b.set) return centre;
-  const float d = centre - 0.5f * (b.west + b.east);
-  if (!(std::fabs(d) > anglerad.rad180 + boxhair)) return centre;
-  return centre - anglerad.rad360 * std::nearbyint(d / anglerad.rad360);
+  const float middle = 0.5f * (b.west + b.east);
+  if (!(std::fabs(centre - middle) > anglerad.rad180 + boxhair)) return centre;
+  return nearcentre(centre, middle);
 }
 
 // lon - central with lon taken as the map's grid box takes it, or within
