@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plotdevice/pagepixels.hpp"
+#include "plotdevice/reference.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -243,77 +244,6 @@ TEST_F(CanvasTest, SixtyThousandSymbolsDraw) {
 
 // ---------------------------------------------------------------- cairo's own pixels
 
-// The page drawn by cairo itself, set up as the context sets up its own.
-class CairoPage {
- public:
-  CairoPage(int w, int h, bool antialias) : h_(h), s_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)) {
-    cr_ = cairo_create(s_);
-    canvas::pagesetup(cr_, antialias);
-  }
-  ~CairoPage() {
-    cairo_destroy(cr_);
-    cairo_surface_destroy(s_);
-  }
-  // Points in device units, y upwards, as the context takes them.
-  void path(const std::vector<std::pair<double, double>>& p, bool closed) {
-    cairo_move_to(cr_, p[0].first, h_ - p[0].second);
-    for (std::size_t i = 1; i < p.size(); ++i) cairo_line_to(cr_, p[i].first, h_ - p[i].second);
-    if (closed) cairo_close_path(cr_);
-  }
-  void stroke(double width, double r, double g, double b) {
-    cairo_set_line_width(cr_, width);
-    cairo_set_source_rgb(cr_, r, g, b);
-    cairo_stroke(cr_);
-  }
-  void fill(double r, double g, double b) {
-    cairo_set_source_rgb(cr_, r, g, b);
-    cairo_fill(cr_);
-  }
-  void text(double x, double y, double size, const std::string& utf8, double r, double g, double b) {
-    cairo_set_font_size(cr_, size);
-    cairo_set_source_rgb(cr_, r, g, b);
-    cairo_move_to(cr_, x, h_ - y);
-    cairo_show_text(cr_, utf8.c_str());
-    cairo_new_path(cr_);
-  }
-  double advance(double size, const std::string& utf8) {
-    cairo_set_font_size(cr_, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr_, utf8.c_str(), &e);
-    return e.x_advance;
-  }
-  cairo_surface_t* surface() { return s_; }
-
- private:
-  int h_;
-  cairo_surface_t* s_;
-  cairo_t* cr_;
-};
-
-// How far two pages differ: pixels that differ at all, the largest
-// difference of a channel, and the ink (darkness, 0 to 255 a pixel) of each.
-struct Difference {
-  int pixels = 0, most = 0;
-  long ink[2] = {0, 0};
-};
-
-Difference compare(cairo_surface_t* a, cairo_surface_t* b) {
-  PagePixels pa(a), pb(b);
-  Difference d;
-  for (int y = 0; y < pa.height(); ++y)
-    for (int x = 0; x < pa.width(); ++x) {
-      const Rgb u = pa.at(x, y), v = pb.at(x, y);
-      const int m = std::max({std::abs(u.r - v.r), std::abs(u.g - v.g), std::abs(u.b - v.b)});
-      d.pixels += m > 0;
-      d.most = std::max(d.most, m);
-      d.ink[0] += 765 - u.r - u.g - u.b;
-      d.ink[1] += 765 - v.r - v.g - v.b;
-    }
-  return d;
-}
-
-using Path = std::vector<std::pair<double, double>>;
-
 // Seeded polylines of every kind the plots draw: long and short segments,
 // sharp joints, points on pixel centres and edges, some beyond the page.
 std::vector<Path> paths(unsigned seed, int count) {
@@ -331,12 +261,6 @@ std::vector<Path> paths(unsigned seed, int count) {
     out.push_back(p);
   }
   return out;
-}
-
-void draw(canvas::Context* c, const Path& p, bool closed) {
-  c->moveto(p[0].first, p[0].second);
-  for (std::size_t i = 1; i < p.size(); ++i) c->lineto(p[i].first, p[i].second);
-  if (closed) c->closepath();
 }
 
 // Without antialiasing thin strokes are cairo's pixels exactly: its outline
@@ -395,116 +319,6 @@ TEST_F(CanvasTest, AntialiasedThinStrokesAreCloseToCairos) {
 }
 
 // ---------------------------------------------------------------- against a supersampled reference
-
-// A shape as the plots draw it: a polyline stroked at a width, open or
-// closed, or a polygon filled and outlined in one colour.
-struct Shape {
-  Path p;
-  double width;
-  bool closed, filled;
-};
-
-// How far from the true coverage a page's pixels are: the worst of its
-// pixels, in levels of 255, against cairo drawing the shape at 16 times the
-// resolution with its antialiasing, each pixel the mean of its 256.
-class Reference {
- public:
-  explicit Reference(int pageheight) : h_(pageheight) {}
-  // The worst pixel of the page against the reference, over the shape's box.
-  int worst(cairo_surface_t* page, const Shape& s) {
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const auto& [x, y] : s.p)
-      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, h_ - y), y1 = std::max(y1, h_ - y);
-    // Beyond the box by the longest mitre.
-    const double pad = 5 * s.width + 2;
-    const int bx0 = std::max(0, int(std::floor(x0 - pad))), by0 = std::max(0, int(std::floor(y0 - pad)));
-    const int bx1 = std::min(cairo_image_surface_get_width(page), int(std::ceil(x1 + pad)));
-    const int by1 = std::min(h_, int(std::ceil(y1 + pad)));
-    const int w = bx1 - bx0, h = by1 - by0;
-    cairo_surface_t* fine = cairo_image_surface_create(CAIRO_FORMAT_A8, 16 * w, 16 * h);
-    cairo_t* cr = cairo_create(fine);
-    cairo_scale(cr, 16, 16);
-    cairo_translate(cr, -bx0, -by0);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_set_line_width(cr, s.width);
-    cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    for (int pass = s.filled ? 0 : 1; pass < 2; ++pass) {
-      cairo_move_to(cr, s.p[0].first, h_ - s.p[0].second);
-      for (std::size_t i = 1; i < s.p.size(); ++i) cairo_line_to(cr, s.p[i].first, h_ - s.p[i].second);
-      if (s.closed || s.filled) cairo_close_path(cr);
-      if (pass == 0)
-        cairo_fill(cr);
-      else
-        cairo_stroke(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(fine);
-    const unsigned char* f = cairo_image_surface_get_data(fine);
-    const int fstride = cairo_image_surface_get_stride(fine);
-    cairo_surface_flush(page);
-    const unsigned char* d = cairo_image_surface_get_data(page);
-    const int stride = cairo_image_surface_get_stride(page);
-    int most = 0;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        int sum = 0;
-        for (int v = 0; v < 16; ++v)
-          for (int u = 0; u < 16; ++u) sum += f[(16 * y + v) * fstride + 16 * x + u];
-        const double ref = sum / 256.0;
-        const double ink = 255 - d[(by0 + y) * stride + 4 * (bx0 + x)];  // blue, drawn black on white
-        most = std::max(most, int(std::lround(std::abs(ink - ref))));
-      }
-    cairo_surface_destroy(fine);
-    return most;
-  }
-
- private:
-  int h_;
-};
-
-// The worst pixel, drawing each shape on a white page, of the context's own
-// pages and of cairo's; and the most by which the context's worst on one
-// shape exceeds cairo's on it.
-struct Worst {
-  int ours = 0, cairos = 0, excess = 0;
-};
-
-Worst againstreference(canvas::Context* c, const std::vector<Shape>& shapes) {
-  Reference ref(c->height());
-  Worst w;
-  for (const Shape& s : shapes) {
-    c->clear();
-    c->linewidth(s.width);
-    c->strokecolor(0, 0, 0);
-    c->fillcolor(0, 0, 0);
-    draw(c, s.p, s.closed || s.filled);
-    if (s.filled)
-      c->fillstroke();
-    else
-      c->stroke();
-    CairoPage page(c->width(), c->height(), true);
-    page.path(s.p, s.closed || s.filled);
-    if (s.filled) {
-      page.fill(0, 0, 0);
-      page.path(s.p, true);
-    }
-    page.stroke(s.width, 0, 0, 0);
-    const int ours = ref.worst(c->surface(), s), cairos = ref.worst(page.surface(), s);
-    w.ours = std::max(w.ours, ours);
-    w.cairos = std::max(w.cairos, cairos);
-    w.excess = std::max(w.excess, ours - cairos);
-  }
-  return w;
-}
-
-// The points turned by the angle about the origin and moved.
-Path placed(const Path& p, double angle, double dx, double dy) {
-  Path out;
-  const double c = std::cos(angle), s = std::sin(angle);
-  for (const auto& [x, y] : p) out.push_back({dx + c * x - s * y, dy + s * x + c * y});
-  return out;
-}
 
 // Hairpins: a leg, a short turn, a leg back alongside the first, converging
 // on it (overlapping it far from the turn) or diverging; turned and moved
