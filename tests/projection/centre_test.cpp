@@ -3,6 +3,7 @@
 // box, on every projection; the value typed is what the dialogs show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -43,8 +44,8 @@ bool same(float a, float b) {
 // written from 250 to 350 as a user counting from 0 to 360 writes it.
 enum class boxed { none, plain, world, east };
 
-std::vector<std::pair<float, float>> listing(int ip, float centre, boxed how) {
-  CentreTest::set(ip, centre);
+// The points of the listings on the projection as it is set up.
+std::vector<std::pair<float, float>> points(boxed how) {
   std::vector<std::pair<float, float>> out;
   const auto each = [&] {
     for (float lon = -200.3f; lon <= 560; lon += 23.7f)
@@ -72,6 +73,21 @@ std::vector<std::pair<float, float>> listing(int ip, float centre, boxed how) {
   return out;
 }
 
+std::vector<std::pair<float, float>> listing(int ip, float centre, boxed how) {
+  CentreTest::set(ip, centre);
+  return points(how);
+}
+
+// How many of the two listings' points differ, bit for bit.
+int differing(const std::vector<std::pair<float, float>>& got,
+              const std::vector<std::pair<float, float>>& want) {
+  EXPECT_EQ(got.size(), want.size());
+  int differ = 0;
+  for (size_t i = 0; i < std::min(got.size(), want.size()); ++i)
+    differ += !same(got[i].first, want[i].first) || !same(got[i].second, want[i].second);
+  return differ;
+}
+
 // Every projection, every way of taking the points: the listing of c + 360
 // and of c - 720 is that of c. The centres include the antimeridian and
 // the middle of the box written from 250 to 350 (-60 = 300).
@@ -81,14 +97,9 @@ TEST_F(CentreTest, SameListingForEveryTurnOfTheCentre) {
       for (float c : {10.0f, -150.0f, 180.0f, -60.0f}) {
         const auto want = listing(ip, c, how);
         for (float typed : {c + 360, c - 720}) {
-          SCOPED_TRACE("projection " + std::to_string(ip) + ", box " + std::to_string(int(how)) + ", centre " +
-                       std::to_string(typed));
-          const auto got = listing(ip, typed, how);
-          ASSERT_EQ(got.size(), want.size());
-          int differ = 0;
-          for (size_t i = 0; i < got.size(); ++i)
-            differ += !same(got[i].first, want[i].first) || !same(got[i].second, want[i].second);
-          EXPECT_EQ(differ, 0);
+          SCOPED_TRACE("projection " + std::to_string(ip) + ", box " + std::to_string(int(how)) +
+                       ", centre " + std::to_string(typed));
+          EXPECT_EQ(differing(listing(ip, typed, how), want), 0);
         }
       }
     }
@@ -108,10 +119,12 @@ TEST_F(CentreTest, PointsOfTheListings) {
     float typed, centre;
     float west, east, lon, lat;
   } cases[] = {
-      {24, 370, 10, -80, 80, 20, 30},     {2, 370, 10, -80, 80, 20, 30},     {3, 370, 10, -80, 80, 20, 30},
-      {4, -350, 10, -80, 80, 20, 30},     {13, 730, 10, -80, 80, 20, 30},    {14, 370, 10, -80, 80, 20, 42},
-      {25, -1e6f, 80, -80, 80, 20, 30},   {24, -60, 300, 250, 350, 290, 30}, {25, -60, 300, 250, 350, 340, -30},
-      {15, -60, 300, 250, 350, 260, 10},  {23, 420, 60, -80, 80, -70, 10},
+      {24, 370, 10, -80, 80, 20, 30},     {2, 370, 10, -80, 80, 20, 30},
+      {3, 370, 10, -80, 80, 20, 30},      {4, -350, 10, -80, 80, 20, 30},
+      {13, 730, 10, -80, 80, 20, 30},     {14, 370, 10, -80, 80, 20, 42},
+      {25, -1e6f, 80, -80, 80, 20, 30},   {24, -60, 300, 250, 350, 290, 30},
+      {25, -60, 300, 250, 350, 340, -30}, {15, -60, 300, 250, 350, 260, 10},
+      {23, 420, 60, -80, 80, -70, 10},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(std::to_string(k.ip) + " about " + std::to_string(k.typed));
@@ -157,6 +170,17 @@ TEST_F(CentreTest, TheCentreIsShownAsTyped) {
   EXPECT_TRUE(asprinted(v, "370.000"));
   EXPECT_TRUE(asprinted(olong, "370.000"));
   EXPECT_EQ(output(), "");
+}
+
+// A centre opposite the box's middle stays where it is typed, to within
+// the hair the box's bounds give way by: Mollweide about 30 (origin at its
+// default) with a box from 180 to 240 lists (200, 30) 170 degrees east of
+// the centre, not a turn away at -1.663.
+TEST_F(CentreTest, ACentreOppositeTheBoxStays) {
+  params(30);
+  use(24);
+  const boxlongitudes box(rad(180), rad(240));
+  EXPECT_TRUE(asprinted(projected(200, 30).first, "1.997"));
 }
 
 }  // namespace
