@@ -1,6 +1,7 @@
 // Centres typed past 180 degrees: a central meridian or origin c and the
 // same meridian typed c + 360 k give the same map, with or without a grid
-// box, on every projection; the value typed is what the dialogs show.
+// box, on every projection; the value typed is what the dialogs show, and
+// passing them again with Return keeps it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "projection/boxlong.hpp"
 #include "projection/grid.hpp"
+#include "projection/sprojll2.hpp"
 #include "projfixture.hpp"
 
 namespace {
@@ -181,6 +183,67 @@ TEST_F(CentreTest, ACentreOppositeTheBoxStays) {
   use(24);
   const boxlongitudes box(rad(180), rad(240));
   EXPECT_TRUE(asprinted(projected(200, 30).first, "1.997"));
+}
+
+// The projection menu, as the map's menu runs it, with the centres typed
+// into the dialogs and then passed again with Return at every question (and
+// silently, in mode 3): each pass keeps the typed centre and its meridian
+// within a turn bit for bit, so that the listings do not drift, and they
+// are those of the same meridian typed within a turn. The IMW sheet takes
+// its true-scale meridian 2 degrees east of the central one, which from
+// 2^25 on a float of the centre cannot hold.
+TEST_F(CentreTest, ReturnKeepsTheCentreTyped) {
+  // The answers that choose the projection and type the centre @ into its
+  // central meridian or oblique centre and into the origin, Return at the
+  // other questions; how many questions a pass asks.
+  struct {
+    int ip;
+    std::string typing;
+    int questions;
+  } projections[] = {
+      {15, "15\n\n1\n@\n\n", 2},                  // Mercator: the origin
+      {24, "24\n\n1\n@\n\n1\n@\n\n", 3},          // Mollweide: central meridian
+      {8, "8\n\n\n1\n@\n\n1\n@\n\n", 4},          // stereographic, oblique centre
+      {14, "14\n\n\n1\n@\n\n\n\n\n1\n@\n\n", 7},  // IMW: central and second longitude
+  };
+  struct {
+    std::string typed, within;
+  } centres[] = {{"36010", "10"}, {"1000090", "10"}, {"1e30", "120"}, {"33554532", "12"}, {"-1e6", "80"}};
+  // Without a box and inside the world box.
+  const auto listed = [] {
+    auto all = points(boxed::none);
+    const auto world = points(boxed::world);
+    all.insert(all.end(), world.begin(), world.end());
+    return all;
+  };
+  int ip = 0;
+  run([&] { sprojll2(ip, 5); });
+  for (const auto& p : projections) {
+    for (const auto& c : centres) {
+      SCOPED_TRACE("projection " + std::to_string(p.ip) + " about " + c.typed);
+      const auto typedin = [&](const std::string& centre) {
+        std::string answers = p.typing;
+        for (size_t at = answers.find('@'); at != std::string::npos; at = answers.find('@'))
+          answers.replace(at, 1, centre);
+        keyboard(answers);
+        EXPECT_EQ(run([&] { sprojll2(ip, 2); }), std::nullopt);
+        EXPECT_EQ(projtype.iproj, p.ip);
+      };
+      typedin(c.within);
+      const auto want = listed();
+      typedin(c.typed);
+      const auto first = listed();
+      EXPECT_EQ(differing(first, want), 0);
+      for (int pass = 1; pass <= 3; ++pass) {
+        keyboard(std::string(p.questions, '\n'));
+        EXPECT_EQ(run([&] { sprojll2(ip, 2); }), std::nullopt);
+        EXPECT_EQ(differing(listed(), first), 0) << "pass " << pass;
+        run([&] { sprojll2(ip, 3); });
+        EXPECT_EQ(differing(listed(), first), 0) << "silent pass " << pass;
+      }
+      output();
+    }
+  }
 }
 
 }  // namespace
