@@ -16,6 +16,18 @@ using projtext::rule;
 namespace {
 
 const projid me{"sllorig    ", " 2.0", "11-08-2002"};
+
+// The origin last stored, in degrees as given: modes 2 and 3 start from it,
+// so that a dialog left with Return stores it again unchanged (through
+// radians and back it would move on each pass, by hundredths of a degree
+// within its turn when typed thousands of turns round).
+struct givenorigin_t {
+  float olong = 0;
+  float olat = 0;
+};
+givenorigin_t given;
+const bool given_reset = blocks::enrol([] { given = givenorigin_t{}; });
+
 // An offset that rounds to zero is shown as 0.000: the origin's image on a
 // central meridian or at an oblique centre comes out as -0 or as rounding
 // noise below it, and "-0.000" would suggest a side.
@@ -30,6 +42,7 @@ std::string offset(float v) {
 void project(float olong, float olat, float& x0, float& y0) {
   llorig.xoffset = 0;
   llorig.yoffset = 0;
+  given = {olong, olat};
   llorig.origlong = rad(olong);
   llorig.origlat = rad(olat);
   llorig.origturn = rad(withinturn(olong));
@@ -74,8 +87,8 @@ bool placeable(float x0, float y0) {
 
 void sllorig(float& olong, float& olat, int inter) {
   if (inter == 2 || inter == 3) {
-    olong = deg(llorig.origlong);
-    olat = deg(llorig.origlat);
+    olong = given.olong;
+    olat = given.olat;
   } else if (inter == 4 || inter == 5) {
     olong = 0;
     olat = 45;

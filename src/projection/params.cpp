@@ -25,9 +25,25 @@ namespace {
 // when it can.
 using refusal = std::vector<std::string> (*)();
 
+// The values last stored by the setters, in degrees as given: modes 2 and 3
+// start from them, so that a dialog left with Return stores them again
+// unchanged. Through radians and back a value would move by a rounding on
+// each pass, and a centre typed thousands of turns round by hundredths of a
+// degree within its turn.
+struct givenvalues_t {
+  float long1 = 0;
+  float long2 = 0;
+  float lat1 = 0;
+  float lat2 = 0;
+  float angle1 = 0;
+};
+givenvalues_t given;
+const bool given_reset = blocks::enrol([] { given = givenvalues_t{}; });
+
 struct setter {
   projid id;
   float llpparam_t::*field;
+  float givenvalues_t::*given;
   float def;  // degrees
   std::string_view note, valueline, title, item, prompt;
   refusal refused;
@@ -85,6 +101,7 @@ std::vector<std::string> angleofview() {
 
 const setter long1setter{{"slong1     ", " 2.0", "27-08-2002"},
                          &llpparam_t::long1,
+                         &givenvalues_t::long1,
                          0.0f,
                          "INITIALIZING CENTRAL LONGITUDE ",
                          "central longitude =",
@@ -96,6 +113,7 @@ const setter long1setter{{"slong1     ", " 2.0", "27-08-2002"},
 // The second longitude is set through the texts of the central one.
 const setter long2setter{{"slong2     ", " 2.0", "29-08-2002"},
                          &llpparam_t::long2,
+                         &givenvalues_t::long2,
                          0.0f,
                          "INITIALIZING CENTRAL LONGITUDE ",
                          "central longitude =",
@@ -106,6 +124,7 @@ const setter long2setter{{"slong2     ", " 2.0", "29-08-2002"},
                          &llpparam_t::long2turn};
 const setter lat1setter{{"slat1      ", " 1.0", "28-08-2002"},
                         &llpparam_t::lat1,
+                        &givenvalues_t::lat1,
                         30.0f,
                         "INITIALIZING FIRST LATITUDE ",
                         "first latitude =",
@@ -115,6 +134,7 @@ const setter lat1setter{{"slat1      ", " 1.0", "28-08-2002"},
                         firstlatitude};
 const setter lat2setter{{"slat2      ", " 1.0", "29-08-2002"},
                         &llpparam_t::lat2,
+                        &givenvalues_t::lat2,
                         60.0f,
                         "INITIALIZING SECOND LATITUDE ",
                         "second latitude =",
@@ -124,6 +144,7 @@ const setter lat2setter{{"slat2      ", " 1.0", "29-08-2002"},
                         secondlatitude};
 const setter angle1setter{{"sangle1    ", " 1.0", "29-08-2002"},
                           &llpparam_t::angle1,
+                          &givenvalues_t::angle1,
                           180.0f,
                           "INITIALIZING CENTRAL ANGLE ",
                           "central angle =",
@@ -151,7 +172,7 @@ void settermenu(const setter& s, float& v) {
 
 void runsetter(const setter& s, float& v, int inter) {
   if (inter == 2 || inter == 3) {
-    v = deg(llpparam.*s.field);
+    v = given.*s.given;
   } else if (inter == 4 || inter == 5) {
     v = s.def;
     s.id.menuhead();
@@ -161,6 +182,7 @@ void runsetter(const setter& s, float& v, int inter) {
   bool dialog = showsdialog(inter);
   for (;;) {
     if (dialog) settermenu(s, v);
+    given.*s.given = v;
     llpparam.*s.field = rad(v);
     if (s.turn) llpparam.*s.turn = rad(withinturn(v));
     const std::vector<std::string> why = s.refused ? s.refused() : std::vector<std::string>{};
@@ -172,7 +194,8 @@ void runsetter(const setter& s, float& v, int inter) {
   }
 }
 
-// The centre of the oblique projections, radians.
+// The centre of the oblique projections, degrees as given, so that modes 2
+// and 3 give it back unchanged (as the setters' values above).
 struct obliquecentre_t {
   float clong = 0;
   float clat = 0;
@@ -227,8 +250,8 @@ void sangle1(float& v, int inter) {
 
 void soblique(float& clong, float& clat, int inter) {
   if (inter == 2 || inter == 3) {
-    clong = deg(obliquecentre.clong);
-    clat = deg(obliquecentre.clat);
+    clong = obliquecentre.clong;
+    clat = obliquecentre.clat;
   } else if (inter == 4 || inter == 5) {
     clong = 0;
     clat = 45;
@@ -239,7 +262,7 @@ void soblique(float& clong, float& clat, int inter) {
     sayline("central latitude  =", f83(clat));
   }
   if (showsdialog(inter)) obliquemenu(clong, clat);
-  obliquecentre = {rad(clong), rad(clat)};
+  obliquecentre = {clong, clat};
   // The rotation from the centre's angles brought within a turn (exactly,
   // in degrees): from thousands of turns the sines and cosines of lc and
   // lc + 90 degrees in floats lose the right angle between the rows.

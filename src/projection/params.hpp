@@ -2,11 +2,12 @@
 // The map origin and the projection parameters, with their set-up routines.
 // Angles are radians in the blocks and degrees at the setters' arguments.
 //
-// Set-up routines take the mode inter: 2, 3 start from the stored value, 4, 5
-// from the default (with an initialisation notice), any other value from the
-// caller's; every even value shows the menu. The final value is stored and
-// returned. A value the current projection cannot use is refused with an
-// error frame and the menu is shown again, whatever the mode.
+// Set-up routines take the mode inter: 2, 3 start from the stored value, as
+// it was given in degrees (a dialog left with Return stores it again bit for
+// bit), 4, 5 from the default (with an initialisation notice), any other
+// value from the caller's; every even value shows the menu. The final value
+// is stored and returned. A value the current projection cannot use is
+// refused with an error frame and the menu is shown again, whatever the mode.
 #include <array>
 
 #include "console/inoutlib/blocks.hpp"

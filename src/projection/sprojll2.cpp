@@ -10,6 +10,7 @@
 #include "console/dialog/intermode.hpp"
 #include "console/dialog/prompts.hpp"
 #include "console/inoutlib/iocom.hpp"
+#include "math/anglelib/anglelib.hpp"
 #include "projection/conic.hpp"
 #include "projection/contours1.hpp"
 #include "projection/ellipsoid.hpp"
@@ -205,8 +206,11 @@ void setup(int iproj, int m2) {
     case 14: {
       // The true-scale meridian goes back to 2 degrees east of the central
       // one at every set-up: offered in the dialog, taken silently otherwise.
+      // From 2^25 degrees on a float has no room for the 2 beside the
+      // centre: it is then added to the central meridian within a turn.
       slong1(v, m2);
       float ts = v + 2.0f;
+      if (ts - v != 2.0f) ts = withinturn(v) + 2.0f;
       slong2(ts, m2 - 2);
       slat1(v, m2);
       slat2(v, m2);

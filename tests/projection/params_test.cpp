@@ -66,9 +66,10 @@ TEST_F(ParamsTest, SetterMenus) {
     EXPECT_EQ(golden(golddir(c.dir), [&] { c.setter(v, 2); }), std::nullopt);
     // Any value is taken as it stands, a latitude of 120 degrees included.
     EXPECT_EQ(v, c.typed);
+    // Mode 3 gives it back as typed, not through radians and back.
     float back = 0;
     c.setter(back, 3);
-    EXPECT_EQ(back, deg(rad(c.typed)));
+    EXPECT_EQ(back, c.typed);
     EXPECT_EQ(output(), "");
   }
 }
@@ -80,8 +81,8 @@ TEST_F(ParamsTest, ObliqueCentreMenu) {
   EXPECT_EQ(clat, -20.0f);
   clong = clat = 0;
   soblique(clong, clat, 3);
-  EXPECT_FLOAT_EQ(clong, 10.0f);
-  EXPECT_FLOAT_EQ(clat, -20.0f);
+  EXPECT_EQ(clong, 10.0f);
+  EXPECT_EQ(clat, -20.0f);
   EXPECT_EQ(output(), "");
 }
 

@@ -65,6 +65,11 @@ const Segment segments[] = {
     {1, 0, 0, 89, 0, 91, 0, true},
     {1, 0, 0, 179, -10, -179, -10, false},
     {1, 30, 0, 119, -10, 121, -10, true},
+    // About -1000000, 80 degrees 2778 turns west, the cut lies at -10 as
+    // about 80, within a hundredth of a degree.
+    {1, 80, 0, -10.01f, -10, -9.9f, -10, true},
+    {1, -1e6f, 0, -10.01f, -10, -9.9f, -10, true},
+    {1, -1e6f, 0, -9.99f, -10, -9.9f, -10, false},
     // The ends of a world map on their own sides: a segment along an edge is
     // not cut, one from edge to edge is.
     {15, 0, 0, 180, 10, 180, 20, false},
