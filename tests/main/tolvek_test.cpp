@@ -40,14 +40,6 @@ class pagedump {
   pagedump& operator=(const pagedump&) = delete;
 };
 
-// The pixels in which two pages of one size differ.
-int differing(const PagePixels& a, const PagePixels& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += !(a.at(x, y) == b.at(x, y));
-  return n;
-}
-
 TEST_F(Tolvek, StartListBeforeReadingHelpAndQuit) {
   EXPECT_EQ(session("start_list_help_quit"), std::nullopt);
 }
@@ -348,7 +340,7 @@ TEST_F(Tolvek, ScalingOfThePagesOfNetsKeptAsShownDrawsThePage) {
     ASSERT_TRUE(page.ok());
     ASSERT_EQ(page.width(), first.width());
     ASSERT_EQ(page.height(), first.height());
-    EXPECT_EQ(differing(page, first), 0);
+    EXPECT_EQ(page.differing(first), 0);
   }
   fs::remove_all(kept);
 }
@@ -564,7 +556,7 @@ TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
     ASSERT_TRUE(closed.ok());
     ASSERT_EQ(atend.width(), closed.width());
     ASSERT_EQ(atend.height(), closed.height());
-    EXPECT_EQ(differing(atend, closed), 0);
+    EXPECT_EQ(atend.differing(closed), 0);
     if (d.what == std::string("nets")) {
       // The five nets of the catalogue down the left of the page.
       EXPECT_GT(atend.inked(0, 0, atend.width() / 3, atend.height() * 9 / 10), 5000);
