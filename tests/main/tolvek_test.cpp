@@ -478,17 +478,18 @@ TEST_F(Tolvek, LostOutputEndsTheRunWithStatusThree) {
   struct {
     const char* keys;
     int status;
+    bool coast;  // the line-file menu shown
   } cases[] = {
       // Written, the failure reported, then quit.
-      {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n9999\n", 3},
+      {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n9999\n", 3, false},
       // The same, then the keyboard ends: still 3.
-      {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n", 3},
-      // The Si-Sh file of a map RUN: the RUN stops at the loss, before the
-      // line-file menu.
-      {"\n1000\n1000\nmechanisms.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n99\n9999\n\n", 3},
+      {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n", 3, false},
+      // The Si-Sh file of a map RUN (its flush refused, and its closing):
+      // the RUN draws on to the line-file menu.
+      {"\n1000\n1000\nmechanisms.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n\n99\n99\n9999\n\n", 3, true},
       // Nothing lost: 0 and 2 as before.
-      {"\n1000\n1000\nmechanisms.fps\n9999\n", 0},
-      {"\n", 2},
+      {"\n1000\n1000\nmechanisms.fps\n9999\n", 0, false},
+      {"\n", 2, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -504,7 +505,7 @@ TEST_F(Tolvek, LostOutputEndsTheRunWithStatusThree) {
     EXPECT_EQ(status, c.status);
     const std::string out = output();
     EXPECT_EQ(out.find("WHILE WRITING") != std::string::npos, c.status == 3) << out;
-    EXPECT_EQ(out.find("MAPPING CONTOURS"), std::string::npos);
+    EXPECT_EQ(out.find("MAPPING CONTOURS") != std::string::npos, c.coast);
   }
 }
 
@@ -622,17 +623,20 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
 // is lost output: status 3, nothing left under its name or beside it. The
 // Si-Sh file of a map RUN of a large catalogue is closed at the refused line
 // with the count of the whole records it holds: its 4096 bytes are the
-// header and 36 records, and part of the 37th.
+// header and 36 records, and part of the 37th; the RUN draws on, the SH
+// symbols of every mechanism, then the line-file menu.
 TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
   struct {
     const char* folder;
     std::string keys;
     std::string said;
+    int tables;  // SH tables on the console
   } cases[] = {
       {"page", "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n99\n9999\n\n",
-       " PAGE NOT WRITTEN TO pg-001.png: error while writing to output stream\n"},
-      {"sish", "\n1000\n1000\nbig.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n99\n9999\n\n",
-       " WHILE WRITING THE Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: 36\n"},
+       " PAGE NOT WRITTEN TO pg-001.png: error while writing to output stream\n", 0},
+      {"sish", "\n1000\n1000\nbig.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n\n99\n99\n9999\n\n",
+       " WHILE WRITING THE Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: 36\n",
+       1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
@@ -643,7 +647,10 @@ TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
     const programrun r = runprogram(dir, c.keys, 4096, {{"TOLVEK_PAGE_DUMP", "pg"}});
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.status, 3);
-    EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+    EXPECT_EQ(count(r.out, c.said), 1) << r.out;
+    EXPECT_EQ(count(r.out, " data nb|"), c.tables);
+    const auto contours = r.out.find("PLOTTING LAT LONG CONTOURS");
+    EXPECT_EQ(contours != std::string::npos && contours > r.out.find(c.said), c.tables > 0);
     for (const auto& f : fs::directory_iterator(dir))
       EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
   }
