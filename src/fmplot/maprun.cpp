@@ -102,11 +102,13 @@ float northangle(float lon, float lat, float x, float y) {
   return std::atan2(dx, dy);
 }
 
-// The stress of every mechanism: the SH table, its symbols and its Si-Sh
-// record. False when the Si-Sh file refused a line.
+// The stress of every mechanism: the SH table, its symbols and, while the
+// Si-Sh file takes them, its records. False when that file refused a line:
+// it was reported and closed there, and the symbols are drawn all the same,
+// so that the page does not depend on the file.
 bool stresses(const maparrays& d, int ndata, int isiout, bool lsiout, float thrrad) {
   box("PLOTTING STRESS DIRECTIONS");
-  if (lsiout && !writesishhead(isiout)) return false;
+  bool writing = lsiout && writesishhead(isiout);
   for (int i = 0; i < ndata; ++i) {
     planestress s = stressofplane(d.azd1[i], d.dipd1[i], d.rakd1[i], thrrad);
     writepbsv(s, iocom.isounit);
@@ -114,12 +116,13 @@ bool stresses(const maparrays& d, int ndata, int isiout, bool lsiout, float thrr
     s.isv = std::abs(s.isv);
     const float onmap = s.azsh + northangle(d.rlong[i], d.rlat[i], d.xd[i], d.yd[i]);
     dmapsh2({&d.xd[i], 1}, {&d.yd[i], 1}, {&onmap, 1}, {&s.isv, 1}, 1);
-    if (lsiout && !writesishrec(isiout, i + 1,
-                                {d.date1[i], d.time1[i], d.rlat[i], d.rlong[i], d.depth[i], d.azd1[i],
-                                 d.dipd1[i], d.rakd1[i], s}))
-      return false;
+    if (writing)
+      writing = writesishrec(
+          isiout, i + 1,
+          {d.date1[i], d.time1[i], d.rlat[i], d.rlong[i], d.depth[i], d.azd1[i], d.dipd1[i], d.rakd1[i], s});
   }
-  return !lsiout || flushsish(isiout, ndata);
+  if (writing) writing = flushsish(isiout, ndata);
+  return writing || !lsiout;
 }
 
 }  // namespace
@@ -165,7 +168,7 @@ bool maprun(const maparrays& d, int ndata, int isiout, bool lsiout, int isub, co
     ussymbol(d.xd, d.yd, ndata);
   }
 
-  if (s.lplotsh && !stresses(d, ndata, isiout, lsiout, thrrad)) return false;
+  const bool written = !s.lplotsh || stresses(d, ndata, isiout, lsiout, thrrad);
 
   if (s.lplotcont) {
     box("PLOTTING LAT LONG CONTOURS");
@@ -173,5 +176,5 @@ bool maprun(const maparrays& d, int ndata, int isiout, bool lsiout, int isub, co
     g.setup(3);
     contours1(g.longmin, g.longmax, g.latmin, g.latmax, 1);
   }
-  return true;
+  return written;
 }

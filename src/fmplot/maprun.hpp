@@ -21,6 +21,7 @@ struct mapsettings {
 // projects the epicentres into d.xd and d.yd; thrrad is thrpl in radians.
 // With lsiout the Si-Sh file (output isiout, opened by the caller) gets a
 // header line and a record a mechanism. False when it could not be written:
-// that was reported, and the RUN stopped there.
+// that was reported and the file closed, and every layer was drawn as
+// without it.
 bool maprun(const maparrays& d, int ndata, int isiout, bool lsiout, int isub, const mapsettings& s,
             float thrrad);

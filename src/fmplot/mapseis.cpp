@@ -199,6 +199,9 @@ void mapseis4(const maparrays& d, int ndata, int ndatamax, int isiout, bool lsio
   ssubinfo(std::string(me.name), std::string(me.version), std::string(me.date));
   savedsymbol saved;
   if (iocom.lplotfile) saved.save();
+  // A RUN whose Si-Sh file refused a line closed it: the later RUNs of this
+  // call map as with Si-Sh writing off, rather than report it again.
+  bool sishopen = lsiout;
   for (;;) {
     menu(ndata, ndatamax);
     int choice = 0, ierr = 0;
@@ -220,6 +223,10 @@ void mapseis4(const maparrays& d, int ndata, int ndatamax, int isiout, bool lsio
       if (iocom.lplotfile) saved.restore();
       return;
     }
-    if (choice == 1000) maprun(d, ndata, isiout, lsiout, isub, k.s, rad(k.s.thrpl));
+    if (choice == 1000) {
+      if (lsiout && !sishopen && k.s.lplotsh)
+        sayline("Si-Sh FILE CLOSED AFTER AN ERROR: NO RECORDS IN THIS RUN");
+      if (!maprun(d, ndata, isiout, sishopen, isub, k.s, rad(k.s.thrpl))) sishopen = false;
+    }
   }
 }

@@ -25,6 +25,8 @@ struct maparrays {
 // SH symbols; nothing is drawn. Any other mode runs the map's menu until
 // 99; its RUN draws into subplot isub and, with lsiout, appends a header
 // line and one record a mechanism to output file isiout of the program file
-// table, which the caller has opened. At most ndata mechanisms, and no more
-// than the arrays hold, are mapped; ndatamax is shown only.
+// table, which the caller has opened. A line the file refuses closes it
+// (reported), and that RUN and the later ones of this call draw on as
+// without it. At most ndata mechanisms, and no more than the arrays hold,
+// are mapped; ndatamax is shown only.
 void mapseis4(const maparrays& d, int ndata, int ndatamax, int isiout, bool lsiout, int isub, int inter);

@@ -373,22 +373,22 @@ TEST_F(MapTest, NoDataWritesTheHeaderOnly) {
 }
 
 // A Si-Sh file that is not open, or that refuses a line or its flush: the
-// error is reported, the RUN stops at once (no line-file menu, no further
-// mechanism) and the file is closed; nothing claims it was written.
-TEST_F(MapTest, SiShFailureStopsTheRun) {
+// error is reported once and the file closed; nothing claims it was
+// written, and the RUN draws on: the SH table of every mechanism, then the
+// line-file menu.
+TEST_F(MapTest, SiShFailureIsReportedAndTheRunDrawsOn) {
   struct {
     const char* what;
     int room;  // lines taken; -1: the file is not open
     bool flushfails;
     const char* report;
-    int tables;  // SH tables printed
   } cases[] = {
-      {"not open", -1, false, "Si-Sh OUTPUT FILE IS NOT OPEN", 0},
-      {"header refused", 0, false, "THE Si-Sh HEADER LINE", 0},
+      {"not open", -1, false, "Si-Sh OUTPUT FILE IS NOT OPEN"},
+      {"header refused", 0, false, "THE Si-Sh HEADER LINE"},
       {"second record refused", 2, false,
-       "THE Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: AT MOST 1\n", 2},
+       "THE Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: AT MOST 1\n"},
       {"flush refused", 10, true,
-       "THE LAST Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: AT MOST 3\n", 3},
+       "THE LAST Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: AT MOST 3\n"},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
@@ -400,17 +400,102 @@ TEST_F(MapTest, SiShFailureStopsTheRun) {
       fiocom.iopou[1] = true;
       fiocom.oufnam[1] = textfit("sish.txt", 40);
     }
-    map("343\nn\n" + runclosed + "\n99\n", true);
+    // The error's pause, and the closing's when the file was open.
+    const std::string pauses = k.room >= 0 ? "\n\n" : "\n";
+    EXPECT_EQ(map("343\nn\n" + runclosed + pauses + "99\n99\n", true), std::nullopt);
     const std::string out = output();
-    EXPECT_TRUE(has(out, k.report)) << out;
-    EXPECT_FALSE(has(out, "PLOTTING LAT LONG CONTOURS"));
+    EXPECT_EQ(count(out, k.report), 1) << out;
+    EXPECT_EQ(count(out, "\n ==> "), k.room >= 0 ? 2 : 1);
+    EXPECT_EQ(count(out, " data nb|"), 3);
+    EXPECT_TRUE(has(out, "PLOTTING LAT LONG CONTOURS"));
+    EXPECT_TRUE(has(out, "MAPPING CONTOURS"));
     EXPECT_FALSE(has(out, "completed"));
-    int tables = 0;
-    for (auto p = out.find(" data nb|"); p != std::string::npos; p = out.find(" data nb|", p + 1)) ++tables;
-    EXPECT_EQ(tables, k.tables);
     EXPECT_FALSE(fiocom.iopou[1]);
     EXPECT_FALSE(units::isopen(22));
     EXPECT_EQ(units::lostdata(), k.room >= 0);
+  }
+}
+
+// A Si-Sh file refused in the middle of a RUN (after the header and the
+// first record) costs the map nothing: that RUN's page and the next RUN's
+// of the same menu, each with its coast, are those of the map without
+// Si-Sh, pixel for pixel. The refusal is reported once; the next RUN says
+// in one line that it writes no records, and writes none.
+TEST_F(MapTest, SiShRefusedMidRunLeavesThePagesAsWithoutIt) {
+  // An IGN coast along the south and east of the grid box, clear of the
+  // symbols.
+  const std::string coast =
+      "11   11.2000   41.1000\n"
+      "11   13.0000   41.1500\n"
+      "11   15.9000   41.3000\n"
+      "11   15.9000   44.8000\n";
+  const std::string drawcoast = "2\ncoast.txt\n99\n";
+  std::unique_ptr<PagePixels> without[2];
+  for (bool lsiout : {false, true}) {
+    SCOPED_TRACE(lsiout);
+    fresh();
+    c = {};
+    for (const mech& m : italy) c.add(m);
+    gridbox(41, 45, 11, 16);
+    write_file(workdir() / "coast.txt", coast);
+    std::shared_ptr<sishcheck::Refusing> file;
+    if (lsiout) {
+      file = std::make_shared<sishcheck::Refusing>(2, false);
+      units::bind(22, file, "sish.txt");
+      fiocom.iopou[1] = true;
+      fiocom.oufnam[1] = textfit("sish.txt", 40);
+    }
+    // Each page dumped: the first when the second RUN clears it (0), the
+    // second when the plot is closed (20).
+    ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+    const std::string pauses = lsiout ? "\n\n" : "";
+    EXPECT_EQ(
+        map("343\nn\n" + runclosed + pauses + drawcoast + "1000\n0\n" + drawcoast + "20\n\n99\n", lsiout),
+        std::nullopt);
+    ::unsetenv("TOLVEK_PAGE_DUMP");
+    const std::string out = output();
+    EXPECT_EQ(count(out, "PLOTTING LAT LONG CONTOURS"), 2);
+    EXPECT_EQ(count(out, "total nb of plotted curves =       1\n"), 2) << out;
+    EXPECT_EQ(count(out, " data nb|"), 6);
+    EXPECT_EQ(count(out, "WHILE WRITING THE Si-Sh RECORDS"), lsiout ? 1 : 0);
+    EXPECT_EQ(count(out, "\n ==> "), lsiout ? 2 : 0);
+    EXPECT_EQ(count(out, "Si-Sh FILE CLOSED AFTER AN ERROR: NO RECORDS IN THIS RUN"), lsiout ? 1 : 0);
+    EXPECT_FALSE(iocom.lplotfile);
+    for (int p = 0; p < 2; ++p) {
+      SCOPED_TRACE(p + 1);
+      auto page =
+          std::make_unique<PagePixels>((workdir() / ("pg-00" + std::to_string(p + 1) + ".png")).string());
+      ASSERT_TRUE(page->ok());
+      if (!lsiout) {
+        without[p] = std::move(page);
+        continue;
+      }
+      EXPECT_EQ(page->differing(*without[p]), 0);
+    }
+    if (!lsiout) {
+      // The layers whose loss would show: the SHmax symbols of the
+      // mechanisms after the refused record, and the coast.
+      const PagePixels& page = *without[1];
+      auto ink = [&](std::array<float, 2> cm) {
+        return page.inked(px(cm[0]) - 1, px(cm[1]) - 1, px(cm[0]) + 1, px(cm[1]) + 1);
+      };
+      for (int i : {1, 2}) {
+        const auto [ex, ey] = pagecm(c.xd[i], c.yd[i]);
+        const double sh = sishcheck::independent(c.strike[i], c.dip[i], c.rake[i]).svshmax.at(0).second;
+        const float a = static_cast<float>(sh / sishcheck::todeg);
+        EXPECT_GT(ink({ex + 1.4f * std::sin(a), ey + 1.4f * std::cos(a)}), 0) << i;
+      }
+      const auto [x, y] = ProjTest::projected(13.0f, 41.15f);
+      EXPECT_GT(ink(pagecm(x, y)), 0) << "the coast";
+      continue;
+    }
+    // The header and the first record, nothing from the next RUN.
+    const auto lines = sishcheck::lines(file->written);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], sishheader());
+    EXPECT_EQ(sishcheck::field(lines[1], sishcheck::fdate), "2016-10-30");
+    EXPECT_FALSE(fiocom.iopou[1]);
+    EXPECT_TRUE(units::lostdata());
   }
 }
 

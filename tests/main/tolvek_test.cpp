@@ -40,14 +40,6 @@ class pagedump {
   pagedump& operator=(const pagedump&) = delete;
 };
 
-// The pixels in which two pages of one size differ.
-int differing(const PagePixels& a, const PagePixels& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += !(a.at(x, y) == b.at(x, y));
-  return n;
-}
-
 TEST_F(Tolvek, StartListBeforeReadingHelpAndQuit) {
   EXPECT_EQ(session("start_list_help_quit"), std::nullopt);
 }
@@ -348,7 +340,7 @@ TEST_F(Tolvek, ScalingOfThePagesOfNetsKeptAsShownDrawsThePage) {
     ASSERT_TRUE(page.ok());
     ASSERT_EQ(page.width(), first.width());
     ASSERT_EQ(page.height(), first.height());
-    EXPECT_EQ(differing(page, first), 0);
+    EXPECT_EQ(page.differing(first), 0);
   }
   fs::remove_all(kept);
 }
@@ -486,17 +478,18 @@ TEST_F(Tolvek, LostOutputEndsTheRunWithStatusThree) {
   struct {
     const char* keys;
     int status;
+    bool coast;  // the line-file menu shown
   } cases[] = {
       // Written, the failure reported, then quit.
-      {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n9999\n", 3},
+      {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n9999\n", 3, false},
       // The same, then the keyboard ends: still 3.
-      {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n", 3},
-      // The Si-Sh file of a map RUN: the RUN stops at the loss, before the
-      // line-file menu.
-      {"\n1000\n1000\nmechanisms.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n99\n9999\n\n", 3},
+      {"\n1000\n1000\nmechanisms.fps\n1200\n1000\nout.fps\n\n99\n", 3, false},
+      // The Si-Sh file of a map RUN (its flush refused, and its closing):
+      // the RUN draws on to the line-file menu.
+      {"\n1000\n1000\nmechanisms.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n\n99\n99\n9999\n\n", 3, true},
       // Nothing lost: 0 and 2 as before.
-      {"\n1000\n1000\nmechanisms.fps\n9999\n", 0},
-      {"\n", 2},
+      {"\n1000\n1000\nmechanisms.fps\n9999\n", 0, false},
+      {"\n", 2, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -512,7 +505,7 @@ TEST_F(Tolvek, LostOutputEndsTheRunWithStatusThree) {
     EXPECT_EQ(status, c.status);
     const std::string out = output();
     EXPECT_EQ(out.find("WHILE WRITING") != std::string::npos, c.status == 3) << out;
-    EXPECT_EQ(out.find("MAPPING CONTOURS"), std::string::npos);
+    EXPECT_EQ(out.find("MAPPING CONTOURS") != std::string::npos, c.coast);
   }
 }
 
@@ -564,7 +557,7 @@ TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
     ASSERT_TRUE(closed.ok());
     ASSERT_EQ(atend.width(), closed.width());
     ASSERT_EQ(atend.height(), closed.height());
-    EXPECT_EQ(differing(atend, closed), 0);
+    EXPECT_EQ(atend.differing(closed), 0);
     if (d.what == std::string("nets")) {
       // The five nets of the catalogue down the left of the page.
       EXPECT_GT(atend.inked(0, 0, atend.width() / 3, atend.height() * 9 / 10), 5000);
@@ -630,17 +623,20 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
 // is lost output: status 3, nothing left under its name or beside it. The
 // Si-Sh file of a map RUN of a large catalogue is closed at the refused line
 // with the count of the whole records it holds: its 4096 bytes are the
-// header and 36 records, and part of the 37th.
+// header and 36 records, and part of the 37th; the RUN draws on, the SH
+// symbols of every mechanism, then the line-file menu.
 TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
   struct {
     const char* folder;
     std::string keys;
     std::string said;
+    int tables;  // SH tables on the console
   } cases[] = {
       {"page", "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n99\n9999\n\n",
-       " PAGE NOT WRITTEN TO pg-001.png: error while writing to output stream\n"},
-      {"sish", "\n1000\n1000\nbig.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n99\n9999\n\n",
-       " WHILE WRITING THE Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: 36\n"},
+       " PAGE NOT WRITTEN TO pg-001.png: error while writing to output stream\n", 0},
+      {"sish", "\n1000\n1000\nbig.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n\n99\n99\n9999\n\n",
+       " WHILE WRITING THE Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: 36\n",
+       1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
@@ -651,7 +647,10 @@ TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
     const programrun r = runprogram(dir, c.keys, 4096, {{"TOLVEK_PAGE_DUMP", "pg"}});
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.status, 3);
-    EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+    EXPECT_EQ(count(r.out, c.said), 1) << r.out;
+    EXPECT_EQ(count(r.out, " data nb|"), c.tables);
+    const auto contours = r.out.find("PLOTTING LAT LONG CONTOURS");
+    EXPECT_EQ(contours != std::string::npos && contours > r.out.find(c.said), c.tables > 0);
     for (const auto& f : fs::directory_iterator(dir))
       EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
   }

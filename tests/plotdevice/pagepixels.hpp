@@ -66,6 +66,14 @@ class PagePixels {
         }
     return {lo, hi};
   }
+  // The pixels of this page that differ from the other page's; those off
+  // the other page all do.
+  int differing(const PagePixels& other) const {
+    int n = 0;
+    for (int y = 0; y < height(); ++y)
+      for (int x = 0; x < width(); ++x) n += !(at(x, y) == other.at(x, y));
+    return n;
+  }
 
  private:
   cairo_surface_t* s_;

@@ -36,6 +36,13 @@ class ConsoleTest : public ::testing::Test {
 
   std::filesystem::path workdir() const { return dir_; }
 
+  // How many times the text occurs in out, overlapping ones included.
+  static int count(std::string_view out, std::string_view text) {
+    int n = 0;
+    for (auto p = out.find(text); p != std::string_view::npos; p = out.find(text, p + 1)) ++n;
+    return n;
+  }
+
  private:
   std::shared_ptr<units::StringChannel> kb_, con_;
   std::filesystem::path dir_, olddir_;

@@ -28,11 +28,6 @@ class ShSymbols : public ShTest {
     EXPECT_EQ(v.iepitype, epi);
     EXPECT_EQ(v.isha, sha);
   }
-  static int count(const std::string& out, const std::string& text) {
-    int n = 0;
-    for (auto p = out.find(text); p != std::string::npos; p = out.find(text, p + 1)) ++n;
-    return n;
-  }
 
   // What a member of a pair looks like, probed at four points of its half
   // of the page along its own azimuth (cm from the epicentre, cm across):

@@ -75,11 +75,6 @@ class SiSh : public ConsoleTest {
       ASSERT_TRUE(flushsish(2, static_cast<int>(cat.size())));
     });
   }
-  static int count(const std::string& out, const std::string& text) {
-    int n = 0;
-    for (auto p = out.find(text); p != std::string::npos; p = out.find(text, p + 1)) ++n;
-    return n;
-  }
 };
 
 // A thrust, a normal fault, strike-slip faults, oblique slips, vertical and
