@@ -661,4 +661,68 @@ TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
   EXPECT_EQ(std::count(sish.begin(), sish.end(), '\n'), 37);
 }
 
+// The program under a file-size limit set in the shell, writing a catalogue
+// larger than the limit: the run stops with status 3, the error names the
+// first record not whole in the file (records that waited in the buffer are
+// not counted as written), and the file ends at a whole record, after a
+// table's two header lines. The same run without the limit gives the whole
+// file, of which the refused one must be the beginning. The real SCEDC
+// catalogue (HASH) under 100 KiB and its table under 64 KiB; a generated
+// FPFIT catalogue, which is always there, and its table.
+TEST_F(Tolvek, ARefusedCatalogueWriteLeavesWholeRecordsAndCountsTheFirstLost) {
+  const std::string data = shared_data_dir();
+  struct {
+    const char* folder;
+    const char* input;  // the catalogue in the folder
+    const char* read;   // the reading command
+    const char* write;  // the writing command
+    int headers;
+    rlim_t limit;
+  } cases[] = {
+      {"scedc-hash", "scedc.hash", "1001", "1001", 0, 100 * 1024},
+      {"scedc-table", "scedc.hash", "1001", "2001", 2, 64 * 1024},
+      {"big-fpfit", "big.fps", "1000", "1000", 0, 100 * 1024},
+      {"big-table", "big.fps", "1000", "2000", 2, 64 * 1024},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const bool real = c.input == std::string("scedc.hash");
+    if (real && data.empty()) continue;
+    // The run without the limit in a folder of its own: a table's first line
+    // holds the name of its file.
+    const fs::path dir = workdir() / c.folder, wholedir = dir / "whole";
+    fs::create_directories(wholedir);
+    for (const fs::path& d : {dir, wholedir}) {
+      // File names are at most 40 characters: the real file through a link.
+      if (real)
+        fs::create_symlink(fs::path(data) / "scedc_2018.hash", d / c.input);
+      else
+        bigcatalogue(d / c.input, 3000);
+    }
+    const std::string keys = std::string("\n1000\n") + c.read + "\n" + c.input + "\n1200\n" + c.write +
+                             "\nout.txt\n\n\n99\n9999\n\n";
+    const programrun whole = runprogram(wholedir, keys, RLIM_INFINITY);
+    ASSERT_EQ(whole.status, 0) << whole.out;
+    const std::string all = read_file(wholedir / "out.txt");
+    ASSERT_GT(all.size(), c.limit);
+
+    const programrun r = runprogram(dir, keys, c.limit);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.status, 3);
+    // The lines whole within the limit, a table's two header lines first.
+    std::size_t kept = 0;
+    int lines = 0;
+    for (std::size_t e; (e = all.find('\n', kept)) != std::string::npos && e + 1 <= c.limit; kept = e + 1)
+      ++lines;
+    ASSERT_GE(lines, c.headers);
+    const int first = lines - c.headers + 1;
+    char said[64];
+    std::snprintf(said, sizeof said, "   WHILE WRITING %6d th DATA\n", first);
+    EXPECT_NE(r.out.find(said), std::string::npos) << r.out;
+    const std::string file = read_file(dir / "out.txt");
+    EXPECT_EQ(file.size(), kept);
+    EXPECT_TRUE(all.compare(0, kept, file) == 0) << "not the beginning of the whole file";
+  }
+}
+
 }  // namespace
