@@ -587,9 +587,10 @@ TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
 
 // A page that cannot be written (a file-size limit stands for a full disk)
 // is lost output: status 3 however the run ended, the loss said, and no
-// torn file left under the page's name or beside it. The limit falls in the
-// page's first chunk, or one byte short of the whole page: in its last
-// chunk, which only closing the file writes.
+// torn file left under the page's name or beside it, nor the page of an
+// earlier run that stood under that name. The limit falls in the page's
+// first chunk, or one byte short of the whole page: in its last chunk,
+// which only closing the file writes.
 TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
   const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
   examples(workdir());
@@ -606,6 +607,7 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
       SCOPED_TRACE(limit);
       fresh();
       examples(workdir());
+      write_file(workdir() / "pg-001.png", "a page of an earlier run\n");
       keyboard(keys);
       int status = -1;
       {
@@ -627,10 +629,11 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
 // The program as a user starts it, under a file-size limit set in the shell
 // (`ulimit -f 4`): a write beyond the limit fails as on a full disk, where it
 // used to kill the program (SIGXFSZ) with its files torn. The page of nets
-// is lost output: status 3, nothing left under its name or beside it. The
-// Si-Sh file of a map RUN of a large catalogue is closed at the refused line
-// with the count of the whole records it holds: its 4096 bytes are the
-// header and 36 records, and part of the 37th.
+// is lost output: status 3, nothing left under its name (not even the page
+// of an earlier run) or beside it. The Si-Sh file of a map RUN of a large
+// catalogue is closed at the refused line with the count of the whole
+// records it holds: its 4096 bytes are the header and 36 records, and part
+// of the 37th.
 TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
   struct {
     const char* folder;
@@ -648,6 +651,7 @@ TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
     fs::create_directory(dir);
     examples(dir);
     bigcatalogue(dir / "big.fps", 1000);
+    if (c.folder == std::string("page")) write_file(dir / "pg-001.png", "a page of an earlier run\n");
     const programrun r = runprogram(dir, c.keys, 4096, {{"TOLVEK_PAGE_DUMP", "pg"}});
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.status, 3);
