@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/fpsblk.hpp"
 #include "catalogue/listing.hpp"
@@ -191,7 +194,7 @@ void nowriting(int choice) {
 }
 
 // A line the file system refused: the run stops, the file is closed and what
-// was written before stays in it.
+// reached it whole stays in it.
 void writefailure(int ioutfile, int index) {
   errorhead(me.name, me.version, me.date);
   sayline("  WHILE WRITING " + fw::i(index, 6) + " th DATA");
@@ -209,6 +212,27 @@ void writefailure(int ioutfile, int index) {
 bool writeline(int unit, std::string& line) {
   line += '\n';
   return units::writeraw(unit, line);
+}
+
+// Where each line of a write run that the unit took ends, counted from the
+// start of the run (the first entry 0). A run is a table's two header lines
+// and at most nfpsmax lines narrower than rowroom: far within 32 bits.
+using lineends = std::vector<std::uint32_t>;
+static_assert(std::uint64_t(nfpsmax) * rowroom < UINT32_MAX / 2);
+
+// After a refusal: how many lines of the run the file holds whole, the file
+// cut back to them, so that no record stands torn at its end. A table's rows
+// go with both its header lines or not at all. nullopt when the unit cannot
+// tell what reached the file: the file is then left as it is.
+std::optional<std::size_t> keepwhole(int unit, const lineends& ends, std::size_t headers) {
+  const std::optional<long long> lacking = units::unwritten(unit);
+  if (!lacking) return std::nullopt;
+  const long long taken = ends.back(), filed = taken - *lacking;
+  std::size_t whole = 0;
+  if (filed >= 0) whole = std::size_t(std::upper_bound(ends.begin(), ends.end(), filed) - ends.begin()) - 1;
+  if (whole < headers) whole = 0;
+  units::cutback(unit, taken - ends[whole]);
+  return whole;
 }
 
 }  // namespace
@@ -255,13 +279,29 @@ bool fpswriterun(int ioutfile, fpslayout layout) {
       break;
   }
   const bool table = layout == fpslayout::fpfittab || layout == fpslayout::hashtab;
+  const std::size_t headers = table ? 2 : 0;
+  lineends ends;
+  ends.reserve(std::size_t(fpsblk.nfps) + headers + 1);
+  ends.push_back(0);
+  // The first record not whole in the file when the unit refused while
+  // writing record `at` (0 for a header line): records buffered but lost
+  // are not counted as written.
+  auto refused = [&](int at) {
+    int first = at;
+    if (const std::optional<std::size_t> whole = keepwhole(unit, ends, headers))
+      first = std::min(at, *whole < headers ? 0 : int(*whole - headers) + 1);
+    writefailure(ioutfile, first);
+    return false;
+  };
+  auto put = [&](std::string& line) {
+    if (!writeline(unit, line)) return false;
+    ends.push_back(ends.back() + std::uint32_t(line.size()));
+    return true;
+  };
   if (table) {
     std::string nameline = " '" + outname(ioutfile) + "'";
     std::string names = layout == fpslayout::fpfittab ? fpfittabnames() : hashtabnames();
-    if (!writeline(unit, nameline) || !writeline(unit, names)) {
-      writefailure(ioutfile, 0);
-      return false;
-    }
+    if (!put(nameline) || !put(names)) return refused(0);
   }
   const bool fpfit = layout == fpslayout::fpfit || layout == fpslayout::fpfittab;
   std::string record, row, stars;
@@ -286,18 +326,11 @@ bool fpswriterun(int ioutfile, fpslayout layout) {
       fpfittabrow(record, row);
     else if (layout == fpslayout::hashtab)
       tabrow(record, hashfields, row);
-    std::string& line = table ? row : record;
-    if (!writeline(unit, line)) {
-      writefailure(ioutfile, i);
-      return false;
-    }
+    if (!put(table ? row : record)) return refused(i);
   }
   // Lines wait in the file's buffer: only a flush tells whether they reached
   // the disk, and "completed" must not be claimed before.
-  if (!units::flush(unit)) {
-    writefailure(ioutfile, fpsblk.nfps);
-    return false;
-  }
+  if (!units::flush(unit)) return refused(fpsblk.nfps);
   if (nstarred == 0) {
     sayline("WRITING COMPLETED");
   } else {

@@ -57,9 +57,11 @@ std::optional<settings> readsettings() {
   return settings{*setup, *alias};
 }
 
+// The former file stays whole until the new one is: a full disk costs the
+// settings of this run only.
 bool writesettings(const settings& s) {
   std::string why;
-  if (!units::openregular(settingsunit, settingsfile, units::Mode::write, why)) return false;
+  if (!units::openregular(settingsunit, settingsfile, units::Mode::replace, why)) return false;
   const std::string line1 =
       std::string(" ") + static_cast<char>('0' + s.pagesetup) + " " + static_cast<char>('0' + s.alias);
   units::write(settingsunit, line1);

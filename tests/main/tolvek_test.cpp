@@ -580,9 +580,10 @@ TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
 
 // A page that cannot be written (a file-size limit stands for a full disk)
 // is lost output: status 3 however the run ended, the loss said, and no
-// torn file left under the page's name or beside it. The limit falls in the
-// page's first chunk, or one byte short of the whole page: in its last
-// chunk, which only closing the file writes.
+// torn file left under the page's name or beside it, nor the page of an
+// earlier run that stood under that name. The limit falls in the page's
+// first chunk, or one byte short of the whole page: in its last chunk,
+// which only closing the file writes.
 TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
   const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
   examples(workdir());
@@ -599,6 +600,7 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
       SCOPED_TRACE(limit);
       fresh();
       examples(workdir());
+      write_file(workdir() / "pg-001.png", "a page of an earlier run\n");
       keyboard(keys);
       int status = -1;
       {
@@ -620,11 +622,12 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
 // The program as a user starts it, under a file-size limit set in the shell
 // (`ulimit -f 4`): a write beyond the limit fails as on a full disk, where it
 // used to kill the program (SIGXFSZ) with its files torn. The page of nets
-// is lost output: status 3, nothing left under its name or beside it. The
-// Si-Sh file of a map RUN of a large catalogue is closed at the refused line
-// with the count of the whole records it holds: its 4096 bytes are the
-// header and 36 records, and part of the 37th; the RUN draws on, the SH
-// symbols of every mechanism, then the line-file menu.
+// is lost output: status 3, nothing left under its name (not even the page
+// of an earlier run) or beside it. The Si-Sh file of a map RUN of a large
+// catalogue is closed at the refused line with the count of the whole
+// records it holds: its 4096 bytes are the header and 36 records, and part
+// of the 37th; the RUN draws on, the SH symbols of every mechanism, then the
+// line-file menu.
 TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
   struct {
     const char* folder;
@@ -644,6 +647,7 @@ TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
     fs::create_directory(dir);
     examples(dir);
     bigcatalogue(dir / "big.fps", 1000);
+    if (c.folder == std::string("page")) write_file(dir / "pg-001.png", "a page of an earlier run\n");
     const programrun r = runprogram(dir, c.keys, 4096, {{"TOLVEK_PAGE_DUMP", "pg"}});
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.status, 3);
@@ -658,6 +662,70 @@ TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
   ASSERT_EQ(sish.size(), 4096u);
   EXPECT_EQ(sish.rfind(sishheader() + "\n", 0), 0u);
   EXPECT_EQ(std::count(sish.begin(), sish.end(), '\n'), 37);
+}
+
+// The program under a file-size limit set in the shell, writing a catalogue
+// larger than the limit: the run stops with status 3, the error names the
+// first record not whole in the file (records that waited in the buffer are
+// not counted as written), and the file ends at a whole record, after a
+// table's two header lines. The same run without the limit gives the whole
+// file, of which the refused one must be the beginning. The real SCEDC
+// catalogue (HASH) under 100 KiB and its table under 64 KiB; a generated
+// FPFIT catalogue, which is always there, and its table.
+TEST_F(Tolvek, ARefusedCatalogueWriteLeavesWholeRecordsAndCountsTheFirstLost) {
+  const std::string data = shared_data_dir();
+  struct {
+    const char* folder;
+    const char* input;  // the catalogue in the folder
+    const char* read;   // the reading command
+    const char* write;  // the writing command
+    int headers;
+    rlim_t limit;
+  } cases[] = {
+      {"scedc-hash", "scedc.hash", "1001", "1001", 0, 100 * 1024},
+      {"scedc-table", "scedc.hash", "1001", "2001", 2, 64 * 1024},
+      {"big-fpfit", "big.fps", "1000", "1000", 0, 100 * 1024},
+      {"big-table", "big.fps", "1000", "2000", 2, 64 * 1024},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const bool real = c.input == std::string("scedc.hash");
+    if (real && data.empty()) continue;
+    // The run without the limit in a folder of its own: a table's first line
+    // holds the name of its file.
+    const fs::path dir = workdir() / c.folder, wholedir = dir / "whole";
+    fs::create_directories(wholedir);
+    for (const fs::path& d : {dir, wholedir}) {
+      // File names are at most 40 characters: the real file through a link.
+      if (real)
+        fs::create_symlink(fs::path(data) / "scedc_2018.hash", d / c.input);
+      else
+        bigcatalogue(d / c.input, 3000);
+    }
+    const std::string keys = std::string("\n1000\n") + c.read + "\n" + c.input + "\n1200\n" + c.write +
+                             "\nout.txt\n\n\n99\n9999\n\n";
+    const programrun whole = runprogram(wholedir, keys, RLIM_INFINITY);
+    ASSERT_EQ(whole.status, 0) << whole.out;
+    const std::string all = read_file(wholedir / "out.txt");
+    ASSERT_GT(all.size(), c.limit);
+
+    const programrun r = runprogram(dir, keys, c.limit);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.status, 3);
+    // The lines whole within the limit, a table's two header lines first.
+    std::size_t kept = 0;
+    int lines = 0;
+    for (std::size_t e; (e = all.find('\n', kept)) != std::string::npos && e + 1 <= c.limit; kept = e + 1)
+      ++lines;
+    ASSERT_GE(lines, c.headers);
+    const int first = lines - c.headers + 1;
+    char said[64];
+    std::snprintf(said, sizeof said, "   WHILE WRITING %6d th DATA\n", first);
+    EXPECT_NE(r.out.find(said), std::string::npos) << r.out;
+    const std::string file = read_file(dir / "out.txt");
+    EXPECT_EQ(file.size(), kept);
+    EXPECT_TRUE(all.compare(0, kept, file) == 0) << "not the beginning of the whole file";
+  }
 }
 
 }  // namespace

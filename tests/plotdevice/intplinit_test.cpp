@@ -9,6 +9,7 @@
 #include "plotdevice/devicetest.hpp"
 #include "plotdevice/pagepixels.hpp"
 #include "plotdevice/windowrect.hpp"
+#include "support/filelimit.hpp"
 
 namespace {
 
@@ -72,6 +73,43 @@ TEST_F(DeviceTest, UnwritableSettingsFileCostsOnlyTheSavedSettings) {
   EXPECT_NE(out.find(" Starting QZ context"), std::string::npos);
   EXPECT_NE(view.cgctx, nullptr);
   EXPECT_EQ(windevsize.ipagesetup, 1);
+}
+
+// The settings rewritten on a full disk (a file-size limit stands for it):
+// the former file stays as it was, whether it was read or could not be, and
+// no new file is left beside it. The run goes on with the settings chosen,
+// and the loss counts for the exit status as before.
+TEST_F(DeviceTest, SettingsRewrittenOnAFullDiskLeaveTheFormerFile) {
+  struct {
+    const char* former;
+    const char* keys;
+    int setup;
+  } cases[] = {
+      {" 3 0\n    \n", "n\n4\n0\n\n\n", 4},  // read, then changed
+      {" 2 x\n", "\n\n\n", 1},               // unreadable: the defaults written
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.former);
+    fresh();
+    const auto ini = workdir() / "cgdev1_ini_u.txt";
+    write_file(ini, c.former);
+    keyboard(c.keys);
+    {
+      const filesizelimit full(2);
+      ASSERT_TRUE(full.ok());
+      EXPECT_EQ(run([] { intplinit("seis.ps", 2); }), std::nullopt);
+    }
+    const std::string out = output();
+    EXPECT_NE(out.find(" cgdev1_ini_u.txt updated or created\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(read_file(ini), c.former);
+    for (const auto& f : std::filesystem::directory_iterator(workdir()))
+      EXPECT_EQ(f.path().filename(), "cgdev1_ini_u.txt");
+    EXPECT_EQ(windevsize.ipagesetup, c.setup);
+    EXPECT_TRUE(units::lostdata());
+  }
 }
 
 // A settings file that is no regular file is neither read nor written: a

@@ -1,6 +1,7 @@
 #include "console/inoutlib/units.hpp"
 
 #include <fcntl.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,6 +132,46 @@ std::optional<long long> FileChannel::unwritten() {
   return taken_ - (st.st_size - size0_);
 }
 
+bool FileChannel::cutback(long long bytes) {
+  struct stat st {};
+  if (!f_ || size0_ < 0 || bytes < 0 || bytes > taken_ || ::fstat(::fileno(f_), &st) != 0) return false;
+  const long long end = size0_ + taken_ - bytes;
+  if (end > st.st_size) return false;
+  // Purged first: a flush at the seek or the close would put the text that
+  // waits in the buffer back past the cut.
+  ::__fpurge(f_);
+  if (::ftruncate(::fileno(f_), end) != 0 || ::fseeko(f_, end, SEEK_SET) != 0) return false;
+  taken_ -= bytes;
+  return true;
+}
+
+namespace {
+
+// The new file written beside the one it replaces, put in its place by a
+// close that lost nothing; removed by any other close, and when the channel
+// goes unclosed.
+class ReplacingChannel : public FileChannel {
+ public:
+  ReplacingChannel(std::FILE* f, std::string temp, std::string target)
+      : FileChannel(f, true), temp_(std::move(temp)), target_(std::move(target)) {}
+  ~ReplacingChannel() override {
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+  }
+  bool close() override {
+    if (temp_.empty()) return FileChannel::close();
+    bool good = FileChannel::close();
+    if (good && ::rename(temp_.c_str(), target_.c_str()) != 0) good = false;
+    if (!good) ::unlink(temp_.c_str());
+    temp_.clear();
+    return good;
+  }
+
+ private:
+  std::string temp_, target_;
+};
+
+}  // namespace
+
 StringChannel::StringChannel(std::string_view input) {
   add_input(input);
 }
@@ -169,6 +210,8 @@ const char* fmode(Mode mode) {
       return "a";
     case Mode::create:
       return "wx";
+    case Mode::replace:
+      return "w";
   }
   return "r";
 }
@@ -186,6 +229,56 @@ bool open(int unit, const std::string& path, Mode mode) {
   return true;
 }
 
+namespace {
+
+// The new file of Mode::replace, in the folder of the file it replaces (a
+// rename within one folder is atomic), under a hidden name with the process
+// number that no one's file takes by accident and that is never opened if it
+// exists. Where the name is a link, the file it leads to is replaced and the
+// link stays; a file that may not be written keeps refusing, and the new one
+// takes its permissions.
+bool openreplacing(int unit, const std::string& path, std::string& why) {
+  std::string target = path;
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    target = real;
+    std::free(real);
+  }
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && ::access(target.c_str(), W_OK) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string base = "." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".new-" +
+                           std::to_string(::getpid()) + "-";
+  std::string temp;
+  int fd = -1;
+  for (int n = 0; fd < 0 && n < 100; ++n) {
+    temp = folder + base + std::to_string(n);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  if (exists) ::fchmod(fd, st.st_mode & 07777);
+  std::FILE* f = ::fdopen(fd, "w");
+  if (!f) {
+    why = std::strerror(errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  bind(unit, std::make_shared<ReplacingChannel>(f, temp, target), path);
+  why.clear();
+  return true;
+}
+
+}  // namespace
+
 bool openregular(int unit, const std::string& path, Mode mode, std::string& why) {
   struct stat st {};
   // The name is looked at first, so that the reason names what stands there;
@@ -194,6 +287,7 @@ bool openregular(int unit, const std::string& path, Mode mode, std::string& why)
     why = notregular(st);
     return false;
   }
+  if (mode == Mode::replace) return openreplacing(unit, path, why);
   // Never truncated before it is known to be a regular file; O_NONBLOCK keeps
   // the opening of a pipe from waiting for its other end.
   int flags = O_CLOEXEC | O_NONBLOCK;
@@ -208,6 +302,7 @@ bool openregular(int unit, const std::string& path, Mode mode, std::string& why)
       flags |= O_WRONLY | O_CREAT | O_APPEND;
       break;
     case Mode::create:
+    case Mode::replace:
       flags |= O_WRONLY | O_CREAT | O_EXCL;
       break;
   }
@@ -281,6 +376,11 @@ bool flush(int unit) {
 std::optional<long long> unwritten(int unit) {
   Entry* e = find(unit);
   return e ? e->ch->unwritten() : std::nullopt;
+}
+
+bool cutback(int unit, long long bytes) {
+  Entry* e = find(unit);
+  return e && e->ch->cutback(bytes);
 }
 
 bool rewind(int unit) {

@@ -34,6 +34,13 @@ class Channel {
   // what the file lacks at its end (negative when part of the refused text
   // reached it); nullopt when the channel cannot tell.
   virtual std::optional<long long> unwritten() { return std::nullopt; }
+  // Cuts the file back to end `bytes` before the end of the writes taken, and
+  // drops what still waits in the buffer; false when the channel cannot, and
+  // when the file would have to grow.
+  virtual bool cutback(long long bytes) {
+    (void)bytes;
+    return false;
+  }
 };
 
 // A C stream: files opened by name, or the process's standard streams.
@@ -49,6 +56,8 @@ class FileChannel : public Channel {
   // Told by the size of a regular file, which grows only by this channel's
   // writes; nullopt on any other file.
   std::optional<long long> unwritten() override;
+  // A regular file only.
+  bool cutback(long long bytes) override;
 
  private:
   std::FILE* f_;
@@ -85,8 +94,11 @@ class StringChannel : public Channel {
   size_t limit_ = 0;
 };
 
-// create: a new file, never one that exists already.
-enum class Mode { read, write, append, create };
+// create: a new file, never one that exists already. replace (openregular
+// only): a new file written beside the one named, under a name of its own,
+// that closing puts in its place only when everything written reached it; a
+// failed write leaves the former file as it was and nothing beside it.
+enum class Mode { read, write, append, create, replace };
 
 // Binds a channel to a unit, replacing (and closing) what was there.
 void bind(int unit, std::shared_ptr<Channel> ch, std::string name = "");
@@ -128,6 +140,11 @@ bool ok(int unit);
 // lacks at its end. Negative when part of the refused text reached it;
 // nullopt when the unit is not open or its channel cannot tell.
 std::optional<long long> unwritten(int unit);
+// Cuts the unit's file back to end `bytes` before the end of what the unit
+// took, what waits in its buffer dropped (a refused run of lines cut back to
+// the last whole one); false when nothing is open on the unit or its channel
+// cannot.
+bool cutback(int unit, long long bytes);
 // Flushes and closes every unit, the standard ones included: the last act of
 // a run, so that no written record is lost.
 void closeall();

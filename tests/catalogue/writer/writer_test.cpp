@@ -7,8 +7,10 @@
 
 #include "../fpsfill.hpp"
 #include "catalogue/records.hpp"
+#include "console/conversion/fixedwidth.hpp"
 #include "console/inoutlib/filetable.hpp"
 #include "console/inoutlib/iocom.hpp"
+#include "support/filelimit.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -283,6 +285,111 @@ TEST_F(Writer, RefusedRecordFiveKeepsRecordsOneToFour) {
     want += r + '\n';
   }
   EXPECT_EQ(file, want);
+}
+
+// Each layout's command and the formatter of its records or rows.
+struct layoutway {
+  const char* command;
+  void (*format)(int, std::string&);
+  bool table;
+};
+
+layoutway way(fpslayout layout) {
+  switch (layout) {
+    case fpslayout::fpfit:
+      return {"1000", formatfpfit, false};
+    case fpslayout::fpfittab:
+      return {"2000", formatfpfittab, true};
+    case fpslayout::hash:
+      return {"1001", formathash, false};
+    case fpslayout::hashtab:
+      return {"2001", formathashtab, true};
+  }
+  return {};
+}
+
+// The whole text of a write run of the n stored mechanisms into out.txt.
+std::string runtext(fpslayout layout, int n) {
+  std::string all, line;
+  if (way(layout).table) {
+    all = " 'out.txt" + std::string(33, ' ') + "'\n";
+    all += (layout == fpslayout::fpfittab ? fpfittabnames() : hashtabnames()) + '\n';
+  }
+  for (int k = 1; k <= n; ++k) {
+    way(layout).format(k, line);
+    all += line + '\n';
+  }
+  return all;
+}
+
+// A file-size limit (standing for a full disk) met while writing: the
+// records that waited in the buffer and never reached the file are not
+// counted as written. The error names the first record not whole in the
+// file, and the file is cut back to whole records, after a table's two
+// header lines (count 0 when these are not whole, and nothing of the table
+// is kept). Runs before the refused one, in the same open file, stay whole.
+TEST_F(Writer, ARefusedRunCountsAndKeepsOnlyWholeRecords) {
+  using L = fpslayout;
+  constexpr int n = 2000;
+  struct {
+    const char* what;
+    int idtype;
+    std::vector<L> runs;  // all but the last written whole, the file kept open
+    long long limit;      // bytes past the end of the runs before the last
+  } cases[] = {
+      {"FPFIT records, 100 KiB", 1, {L::fpfit}, 100 * 1024},
+      {"FPFIT records, the limit at a record's end", 1, {L::fpfit}, 500 * 142},
+      {"FPFIT records, the last lost at the closing flush", 1, {L::fpfit}, n * 142 - 100},
+      {"HASH records, 100 KiB", 2, {L::hash}, 100 * 1024},
+      {"FPFIT table, 64 KiB", 1, {L::fpfittab}, 64 * 1024},
+      {"HASH table, 64 KiB", 2, {L::hashtab}, 64 * 1024},
+      {"HASH table, its header lines refused", 2, {L::hashtab}, 20},
+      {"HASH table, no row whole", 2, {L::hashtab}, 300},
+      {"HASH records after HASH records", 2, {L::hash, L::hash}, 70000},
+      {"a HASH table after HASH records", 2, {L::hash, L::hashtab}, 70000},
+      {"an FPFIT table after one, its header lines lost", 1, {L::fpfittab, L::fpfittab}, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    fpsblk.idtype = c.idtype;
+    fpsblk.nfps = n;
+    for (int k = 1; k <= n; ++k) {
+      fpsentry e;
+      e.id = k;
+      e.strike = float(k % 360);
+      fpsput(k, e);
+    }
+    std::string before, keys = std::string(way(c.runs[0]).command) + "\nout.txt\n";
+    for (std::size_t r = 0; r + 1 < c.runs.size(); ++r) {
+      before += runtext(c.runs[r], n);
+      keys += std::string("n\n") + way(c.runs[r + 1]).command + "\n";
+    }
+    keys += "\n\n99\n";
+    // The lines of the refused run that fit whole under the limit.
+    const bool table = way(c.runs.back()).table;
+    const std::string text = runtext(c.runs.back(), n);
+    std::size_t kept = 0, whole = 0;
+    for (std::size_t e; (e = text.find('\n', kept)) != std::string::npos && e + 1 <= std::size_t(c.limit);
+         kept = e + 1)
+      ++whole;
+    if (table && whole < 2) kept = whole = 0;
+    const int first = table ? (whole == 0 ? 0 : int(whole) - 1) : int(whole) + 1;
+    ASSERT_LE(first, n);
+    keyboard(keys);
+    {
+      const filesizelimit full(rlim_t(before.size()) + rlim_t(c.limit));
+      ASSERT_TRUE(full.ok());
+      EXPECT_EQ(run(run1200), std::nullopt);
+    }
+    const std::string out = output();
+    EXPECT_NE(out.find("   WHILE WRITING " + fw::i(first, 6) + " th DATA\n"), std::string::npos) << out;
+    const std::string file = read_file(workdir() / "out.txt");
+    EXPECT_EQ(file.size(), before.size() + kept);
+    EXPECT_TRUE(file == before + text.substr(0, kept));
+    EXPECT_FALSE(fiocom.iopou[0]);
+    EXPECT_TRUE(units::lostdata());
+  }
 }
 
 // Only the flush fails: every line was accepted into the buffer.

@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "console/inoutlib/iocom.hpp"
+#include "support/filelimit.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -167,6 +169,114 @@ TEST_F(UnitsTest, OpenRegularRefusesWhatIsNoRegularFile) {
   units::write(21, "new");
   ASSERT_TRUE(units::close(21));
   EXPECT_EQ(read_file("plain.txt"), "new\n");
+}
+
+// A refused run of lines cut back to its last whole line: the file ends
+// there, and what still waited in the buffer never reaches it, not even at
+// the next write or the close. A cut that would make the file longer, or on
+// a channel that cannot tell what reached its file, is refused.
+TEST_F(UnitsTest, CutBackEndsTheFileAtAWholeLine) {
+  ASSERT_TRUE(units::open(21, "new.txt", units::Mode::write));
+  for (int k = 0; k < 3; ++k) units::write(21, "abc");
+  units::flush(21);
+  units::write(21, "waits");
+  EXPECT_TRUE(units::cutback(21, 10));
+  units::write(21, "next");
+  EXPECT_TRUE(units::close(21));
+  EXPECT_EQ(read_file("new.txt"), "abc\nabc\nnext\n");
+
+  write_file("old.txt", "kept\n");
+  {
+    const filesizelimit full(5 + 20);
+    ASSERT_TRUE(full.ok());
+    ASSERT_TRUE(units::open(21, "old.txt", units::Mode::append));
+    for (int k = 0; k < 4; ++k) units::write(21, "abcde");
+    EXPECT_FALSE(units::flush(21));
+    // 20 of the 24 bytes taken reached the file: three lines and "ab".
+    EXPECT_EQ(units::unwritten(21), 4);
+    EXPECT_FALSE(units::cutback(21, -1));
+    EXPECT_FALSE(units::cutback(21, 25));
+    EXPECT_FALSE(units::cutback(21, 3));  // the file would grow
+    EXPECT_TRUE(units::cutback(21, 6));
+    EXPECT_EQ(units::unwritten(21), 0);
+    EXPECT_FALSE(units::close(21));
+  }
+  EXPECT_EQ(read_file("old.txt"), "kept\nabcde\nabcde\nabcde\n");
+  EXPECT_TRUE(units::lostdata());
+  EXPECT_FALSE(units::cutback(21, 0));  // nothing open
+  EXPECT_FALSE(units::cutback(units::console, 0));
+  ASSERT_TRUE(units::open(22, "/dev/full", units::Mode::write));
+  units::write(22, "lost");
+  EXPECT_FALSE(units::cutback(22, 0));
+  units::close(22);
+}
+
+// A file replaced is written beside it under a hidden name of its own and
+// takes its place at a close that lost nothing, with the former file's
+// permissions; a link to it stays a link. A write refused (a full disk),
+// or a unit dropped unclosed, leaves the former file whole and nothing
+// beside it.
+TEST_F(UnitsTest, AReplacedFileIsLostNeitherByAFailedWriteNorLeftBeside) {
+  namespace fs = std::filesystem;
+  auto others = [](const std::vector<std::string>& names) {
+    std::vector<std::string> found;
+    for (const auto& f : fs::directory_iterator(fs::current_path())) {
+      const std::string n = f.path().filename().string();
+      if (std::find(names.begin(), names.end(), n) == names.end()) found.push_back(n);
+    }
+    return found;
+  };
+  const std::vector<std::string> none;
+  std::string why;
+  write_file("set.txt", "former\n");
+  fs::permissions("set.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(units::openregular(71, "set.txt", units::Mode::replace, why)) << why;
+  EXPECT_EQ(units::name(71), "set.txt");
+  units::write(71, "latter");
+  EXPECT_EQ(read_file("set.txt"), "former\n");
+  EXPECT_EQ(others({"set.txt"}).size(), 1u);
+  EXPECT_TRUE(units::close(71));
+  EXPECT_EQ(read_file("set.txt"), "latter\n");
+  EXPECT_EQ(fs::status("set.txt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(others({"set.txt"}), none);
+
+  {
+    const filesizelimit full(3);
+    ASSERT_TRUE(full.ok());
+    ASSERT_TRUE(units::openregular(71, "set.txt", units::Mode::replace, why));
+    units::write(71, "refused");
+    EXPECT_FALSE(units::close(71));
+  }
+  EXPECT_EQ(read_file("set.txt"), "latter\n");
+  EXPECT_EQ(others({"set.txt"}), none);
+  EXPECT_TRUE(units::lostdata());
+
+  ASSERT_TRUE(units::openregular(71, "set.txt", units::Mode::replace, why));
+  units::write(71, "never closed");
+  units::reset();
+  EXPECT_EQ(read_file("set.txt"), "latter\n");
+  EXPECT_EQ(others({"set.txt"}), none);
+
+  fs::create_directory("real");
+  write_file("real/set.txt", "former\n");
+  fs::create_symlink("real/set.txt", "link.txt");
+  ASSERT_TRUE(units::openregular(71, "link.txt", units::Mode::replace, why));
+  units::write(71, "through the link");
+  EXPECT_TRUE(units::close(71));
+  EXPECT_TRUE(fs::is_symlink("link.txt"));
+  EXPECT_EQ(read_file("real/set.txt"), "through the link\n");
+  EXPECT_EQ(others({"set.txt", "link.txt", "real"}), none);
+
+  ASSERT_TRUE(units::openregular(71, "new.txt", units::Mode::replace, why));
+  units::write(71, "created");
+  EXPECT_TRUE(units::close(71));
+  EXPECT_EQ(read_file("new.txt"), "created\n");
+  EXPECT_FALSE(units::openregular(71, "real", units::Mode::replace, why));
+  EXPECT_EQ(why, "Is a directory");
+  EXPECT_FALSE(units::openregular(71, "no/such/folder.txt", units::Mode::replace, why));
+  EXPECT_EQ(why, "No such file or directory");
+  EXPECT_EQ(others({"set.txt", "link.txt", "real", "new.txt"}), none);
 }
 
 TEST_F(UnitsTest, EndOfKeyboardEndsTheRunWithStatusTwo) {
