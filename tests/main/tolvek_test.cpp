@@ -625,9 +625,9 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
 // is lost output: status 3, nothing left under its name (not even the page
 // of an earlier run) or beside it. The Si-Sh file of a map RUN of a large
 // catalogue is closed at the refused line with the count of the whole
-// records it holds: its 4096 bytes are the header and 36 records, and part
-// of the 37th; the RUN draws on, the SH symbols of every mechanism, then the
-// line-file menu.
+// records it holds: the header and 36 records, the part of the 37th that
+// reached the file under the limit cut off; the RUN draws on, the SH
+// symbols of every mechanism, then the line-file menu.
 TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
   struct {
     const char* folder;
@@ -659,7 +659,7 @@ TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
       EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
   }
   const std::string sish = read_file(workdir() / "sish" / "sish.txt");
-  ASSERT_EQ(sish.size(), 4096u);
+  ASSERT_EQ(sish.size(), 37u * (sishwidth + 1));
   EXPECT_EQ(sish.rfind(sishheader() + "\n", 0), 0u);
   EXPECT_EQ(std::count(sish.begin(), sish.end(), '\n'), 37);
 }

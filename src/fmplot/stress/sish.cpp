@@ -83,24 +83,29 @@ bool fileopen(int isiout) {
 // The records of this RUN that are whole in the file, when `lines` lines of
 // it (its header first) were taken by the unit before the refusal: the file
 // lacks what the unit took but could not write, from its end. Every line has
-// the same length. Unknown when the unit cannot tell what reached the file:
-// then at most those taken.
-std::string wholerecords(int isiout, long long lines) {
+// the same length. The file is cut back to them, so that no record stands
+// torn at its end. Unknown when the unit cannot tell what reached the file:
+// then at most those taken, and the file is left as it is.
+std::string keepwhole(int isiout, long long lines) {
   constexpr long long linelen = sishwidth + 1;
-  const std::optional<long long> lacking = units::unwritten(unitof(isiout));
+  const int unit = unitof(isiout);
+  const std::optional<long long> lacking = units::unwritten(unit);
   if (!lacking) return "AT MOST " + fw::i(std::max(lines - 1, 0LL), 0);
   const long long whole = std::clamp((lines * linelen - *lacking) / linelen, 0LL, lines + 1);
+  if (whole <= lines) units::cutback(unit, (lines - whole) * linelen);
   return fw::i(std::max(whole - 1, 0LL), 0);
 }
 
 // A line or a flush the file system refused: what follows would leave a
-// hole in the file, so it is closed with what reached it. The reader of the
-// file is told how many records of this RUN it holds whole.
+// hole in the file, so it is closed with what reached it whole. The reader
+// of the file is told how many records of this RUN it holds.
 bool lost(int isiout, std::string_view what, long long lines) {
   errorhead(me.name, me.version, me.date);
   sayline("WHILE WRITING " + std::string(what));
   sayline("IN FILE: " + std::string(filename(isiout)));
-  if (lines > 0) sayline("WHOLE RECORDS OF THIS RUN IN THE FILE: " + wholerecords(isiout, lines));
+  // A refused header line is cut back too, but has no records to count.
+  const std::string whole = keepwhole(isiout, lines);
+  if (lines > 0) sayline("WHOLE RECORDS OF THIS RUN IN THE FILE: " + whole);
   sayline("==> THE Si-Sh FILE IS INCOMPLETE AND WILL BE CLOSED");
   errortail00();
   if (fiocom.iopou[static_cast<std::size_t>(isiout - 1)]) clofou(isiout);

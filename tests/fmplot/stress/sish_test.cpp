@@ -395,16 +395,16 @@ class SiShFull : public SiSh {
 };
 
 // The first 64 KiB buffer reaches the file, the second is refused while
-// record 1190 is written: 595 whole lines, a torn one.
+// record 1190 is written: 595 whole lines, and the torn one cut off.
 TEST_F(SiShFull, TheMessageCountsTheWholeRecordsInTheFile) {
   opensish();
   bool ok = true;
   golden("fmplot/stress/golden/sish_full_disk", [&] { ok = limitedrun(2000, 65536); });
   EXPECT_FALSE(ok);
   const std::string file = read_file(workdir() / "sish.txt");
-  EXPECT_EQ(file.size(), 65536u);
+  EXPECT_EQ(file.size(), 595u * (sishwidth + 1));
   EXPECT_EQ(wholeafterheader(file), 594);
-  EXPECT_NE(file.back(), '\n');
+  EXPECT_EQ(file.back(), '\n');
 }
 
 TEST_F(SiShFull, EdgesOfTheCount) {
@@ -443,7 +443,8 @@ TEST_F(SiShFull, EdgesOfTheCount) {
               std::string::npos)
         << out;
     const std::string file = read_file(workdir() / "sish.txt");
-    EXPECT_EQ(static_cast<long long>(file.size()), c.limit);
+    // Cut back to the last whole line.
+    EXPECT_EQ(static_cast<long long>(file.size()), c.limit / line * line);
     EXPECT_EQ(wholeafterheader(file), c.whole);
     EXPECT_FALSE(units::isopen(22));
   }
