@@ -565,6 +565,103 @@ TEST_F(CanvasTest, ShortEndLegsAfterATurnAreNoFurtherFromTheTrueCoverageThanCair
   EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
 }
 
+// Paths reaching far off the page, as zoomed-in maps and the gnomonic
+// projections near their horizon send them: points 1e5 to 1e10 pixels away
+// (evenly in the logarithm), lines through the page with turns on it, open
+// and closed, some filled; widths 0.6 to 2.5, so that some are drawn by the
+// device and some by cairo.
+std::vector<Shape> farshapes(unsigned seed, int count) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> u(0, 1);
+  using P = std::pair<double, double>;
+  auto on = [&] { return P{20 + 260 * u(rng), 20 + 160 * u(rng)}; };
+  auto away = [&](P q, double angle) {
+    const double d = std::pow(10.0, 5 + 5 * u(rng));
+    return P{q.first + d * std::cos(angle), q.second + d * std::sin(angle)};
+  };
+  auto far = [&] { return away(on(), 6.2832 * u(rng)); };
+  std::vector<Shape> out;
+  for (int k = 0; k < count; ++k) {
+    const double width = 0.6 + 1.9 * u(rng);
+    Path p;
+    bool closed = false, filled = false;
+    switch (k % 4) {
+      case 0:
+        // In from afar, turning on the page, out again; or closed far away.
+        p.push_back(far());
+        for (int i = 0; i <= k / 4 % 3; ++i) p.push_back(on());
+        p.push_back(far());
+        closed = k % 8 == 4;
+        break;
+      case 1: {
+        // A straight line from afar through the page and afar on the other
+        // side, then back to turn on the page and out.
+        const P q = on();
+        const double a = 6.2832 * u(rng);
+        p = {away(q, a), away(q, a + 3.14159265358979), on(), far()};
+        closed = k % 8 == 5;
+        break;
+      }
+      case 2:
+        // Closed, starting on the page: out, across afar and back.
+        p = {on(), far(), far()};
+        if (k % 8 == 6) p.insert(p.begin() + 2, on());
+        closed = true;
+        filled = k % 16 == 2;
+        break;
+      case 3:
+        // Closed, its first point on the page between two far legs.
+        p = {on(), far(), on(), on(), far()};
+        closed = true;
+        break;
+    }
+    out.push_back({p, width, closed, filled});
+  }
+  return out;
+}
+
+// A box round the page beyond the widest mitre of these widths (5 of them)
+// and the pixel it touches, near enough for cairo drawing at 16 times the
+// resolution.
+constexpr double nearpage = 64;
+
+// Found far off: a turn on the page between legs from afar drawn as two
+// butt ends (51 levels, where cairo is off by 1); a closed path out and
+// back not joined at its first point (241); a segment long enough inside
+// the margin for cairo's stroker to misdraw (252). Then far paths at
+// random: each no further from the truth than cairo's on the same path cut
+// to a box round the page, by a few levels.
+TEST_F(CanvasTest, PathsReachingFarOffThePageAreNoFurtherFromTheTrueCoverageThanCairos) {
+  c = win->begincontext(true);
+  std::vector<Shape> shapes = {
+      {{{-200000.3, 64.7}, {64.7, 64.7}, {64.7, -200000.3}}, 1.5, false, false},
+      {{{64.3, 60.2}, {200064.3, 60.2}, {64.3, 200060.2}}, 2.5, true, false},
+      {{{-99000, -99000}, {99000, 99000}}, 2.5, false, false},
+  };
+  const auto near = [this](const Shape& s) { return cut(s, c->width(), c->height(), nearpage); };
+  for (const Shape& s : shapes) {
+    const Worst w = againstreference(c, {s}, near);
+    EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos << " at " << s.p[0].first;
+  }
+  const Worst w = againstreference(c, farshapes(28, 96), near);
+  EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
+}
+
+// Without antialiasing, thin or wide, cairo's own pixels for the path cut
+// to the margin round the page.
+TEST_F(CanvasTest, PathsReachingFarOffThePageWithoutAntialiasingAreCairosPixels) {
+  const Ink stroke{0.2, 0.6, 0.9}, fill{0.9, 0.3, 0.1};
+  int k = 0;
+  for (const Shape& s : farshapes(29, 96)) {
+    c->clear();
+    draw(c, s, stroke, fill);
+    CairoPage ref(c->width(), c->height(), false);
+    draw(ref, cut(s, c->width(), c->height(), canvas::Context::margin), stroke, fill);
+    EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << "shape " << k << " width " << s.width;
+    ++k;
+  }
+}
+
 // The program's own symbols at the map's default sizes (27.34 pixels a cm):
 // the epicentre's circle (20 points, the last on the first) outlined and
 // filled, the polygon codes, the SH symbols' bars and arrows filled and

@@ -233,6 +233,60 @@ TEST(CoverageTest, EveryStrokeOfAPageDrawnAgainIsKept) {
   }
 }
 
+// Small strokes over a page of 1100 by 800: five points along an arc of 4
+// to 7 pixels, each turned its own way, 80 a row; moved by the shift.
+std::vector<Pt> arc(int k, double shift) {
+  const double cx = 10 + (k % 80) * 13.5 + shift, cy = 10 + (k / 80 % 50) * 15.5, r = 4 + (k % 7) * 0.5;
+  std::vector<Pt> p;
+  for (int i = 0; i < 5; ++i)
+    p.push_back({cx + r * std::cos(k * 0.37 + 0.7 * i), cy + r * std::sin(k * 0.37 + 0.7 * i)});
+  return p;
+}
+
+// How many of the count strokes of a new page are painted from what was
+// kept of them.
+std::size_t arcpage(Page& page, int count, double shift) {
+  page.newpage();
+  const std::size_t before = page.replayed();
+  for (int k = 0; k < count; ++k)
+    if (!page.stroke(arc(k, shift), 1)) ADD_FAILURE() << "stroke " << k << " left to cairo";
+  return page.replayed() - before;
+}
+
+// A page of thousands of small strokes, five times the stereonets' frames,
+// page after page: from the third page on every one of them is painted from
+// what was kept, none drawn anew.
+TEST(CoverageTest, EveryStrokeOfAPageOfThousandsDrawnAgainIsKept) {
+  for (bool antialias : {true, false}) {
+    Page page(1100, 800, antialias);
+    for (int n = 0; n < 4; ++n) {
+      const std::size_t replayed = arcpage(page, 4000, 0);
+      if (n >= 2) {
+        EXPECT_EQ(replayed, 4000u) << antialias << " page " << n;
+      }
+    }
+  }
+}
+
+// More strokes drawn on every page than can be kept: as many as can be are
+// painted from what was kept, on every page alike, the rest drawn anew.
+// Then pages of other strokes: what the earlier pages kept gives way to
+// them, and from their fourth page on all are painted from what was kept.
+TEST(CoverageTest, StrokesBeyondWhatCanBeKeptAreDrawnAnewAndGiveWayToNewOnes) {
+  Page page(1100, 800, true);
+  const std::size_t most = canvas::StrokeCache::keptslots / 2;
+  std::vector<std::size_t> replayed;
+  for (int n = 0; n < 4; ++n) replayed.push_back(arcpage(page, static_cast<int>(most) + 2000, 0));
+  EXPECT_EQ(replayed[2], most);
+  EXPECT_EQ(replayed[3], most);
+  for (int n = 0; n < 5; ++n) {
+    const std::size_t others = arcpage(page, 4000, 0.25);
+    if (n >= 3) {
+      EXPECT_EQ(others, 4000u) << "page " << n;
+    }
+  }
+}
+
 TEST(CoverageTest, WhatNeedsCairoIsLeftToIt) {
   Page page(64, 48, true);
   // A joint turning back on itself: too sharp for a mitre, its inner corner

@@ -98,6 +98,49 @@ struct Shape {
   bool closed, filled;
 };
 
+// What cairo is handed for a shape: polygons filled, then runs stroked
+// (each open or closed) at the width, in one stroke.
+struct Pieces {
+  std::vector<Path> fills;
+  std::vector<std::pair<Path, bool>> runs;
+  double width;
+};
+
+// The shape as it is.
+inline Pieces whole(const Shape& s) {
+  Pieces out{{}, {{s.p, s.closed || s.filled}}, s.width};
+  if (s.filled) out.fills.push_back(s.p);
+  return out;
+}
+
+// A colour, each channel 0 to 1.
+struct Ink {
+  double r, g, b;
+};
+
+// The shape on the context's page at its width: filled first when it is,
+// then stroked.
+inline void draw(canvas::Context* c, const Shape& s, Ink stroke, Ink fill) {
+  c->linewidth(s.width);
+  c->strokecolor(stroke.r, stroke.g, stroke.b);
+  c->fillcolor(fill.r, fill.g, fill.b);
+  draw(c, s.p, s.closed || s.filled);
+  if (s.filled)
+    c->fillstroke();
+  else
+    c->stroke();
+}
+
+// The pieces on cairo's page: the polygons filled, then the runs stroked.
+inline void draw(CairoPage& page, const Pieces& s, Ink stroke, Ink fill) {
+  if (!s.fills.empty()) {
+    for (const Path& p : s.fills) page.path(p, true);
+    page.fill(fill.r, fill.g, fill.b);
+  }
+  for (const auto& [p, closed] : s.runs) page.path(p, closed);
+  page.stroke(s.width, stroke.r, stroke.g, stroke.b);
+}
+
 // How far from the true coverage a page's pixels are: the worst of its
 // pixels, in levels of 255, against cairo drawing the shape at 16 times the
 // resolution with its antialiasing, each pixel the mean of its 256.
@@ -105,16 +148,22 @@ class Reference {
  public:
   explicit Reference(int pageheight) : h_(pageheight) {}
   // The worst pixel of the page against the reference, over the shape's box.
-  int worst(cairo_surface_t* page, const Shape& s) {
+  int worst(cairo_surface_t* page, const Shape& s) { return worst(page, whole(s)); }
+  int worst(cairo_surface_t* page, const Pieces& s) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const auto& [x, y] : s.p)
-      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, h_ - y), y1 = std::max(y1, h_ - y);
+    auto bound = [&](const Path& p) {
+      for (const auto& [x, y] : p)
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, h_ - y), y1 = std::max(y1, h_ - y);
+    };
+    for (const Path& p : s.fills) bound(p);
+    for (const auto& r : s.runs) bound(r.first);
     // Beyond the box by the longest mitre.
     const double pad = 5 * s.width + 2;
     const int bx0 = std::max(0, int(std::floor(x0 - pad))), by0 = std::max(0, int(std::floor(y0 - pad)));
     const int bx1 = std::min(cairo_image_surface_get_width(page), int(std::ceil(x1 + pad)));
     const int by1 = std::min(h_, int(std::ceil(y1 + pad)));
     const int w = bx1 - bx0, h = by1 - by0;
+    if (w <= 0 || h <= 0) return 0;
     cairo_surface_t* fine = cairo_image_surface_create(CAIRO_FORMAT_A8, 16 * w, 16 * h);
     cairo_t* cr = cairo_create(fine);
     cairo_scale(cr, 16, 16);
@@ -123,15 +172,17 @@ class Reference {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     cairo_set_line_width(cr, s.width);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    for (int pass = s.filled ? 0 : 1; pass < 2; ++pass) {
-      cairo_move_to(cr, s.p[0].first, h_ - s.p[0].second);
-      for (std::size_t i = 1; i < s.p.size(); ++i) cairo_line_to(cr, s.p[i].first, h_ - s.p[i].second);
-      if (s.closed || s.filled) cairo_close_path(cr);
-      if (pass == 0)
-        cairo_fill(cr);
-      else
-        cairo_stroke(cr);
+    auto path = [&](const Path& p, bool closed) {
+      cairo_move_to(cr, p[0].first, h_ - p[0].second);
+      for (std::size_t i = 1; i < p.size(); ++i) cairo_line_to(cr, p[i].first, h_ - p[i].second);
+      if (closed) cairo_close_path(cr);
+    };
+    if (!s.fills.empty()) {
+      for (const Path& p : s.fills) path(p, true);
+      cairo_fill(cr);
     }
+    for (const auto& [p, closed] : s.runs) path(p, closed);
+    cairo_stroke(cr);
     cairo_destroy(cr);
     cairo_surface_flush(fine);
     const unsigned char* f = cairo_image_surface_get_data(fine);
@@ -164,32 +215,112 @@ struct Worst {
   int ours = 0, cairos = 0, excess = 0;
 };
 
-inline Worst againstreference(canvas::Context* c, const std::vector<Shape>& shapes) {
+// Each shape drawn by the context as it is, against cairo's page and the
+// reference drawn from what `hand` makes of it.
+template <class Hand>
+Worst againstreference(canvas::Context* c, const std::vector<Shape>& shapes, Hand hand) {
   Reference ref(c->height());
   Worst w;
+  const Ink black{0, 0, 0};
   for (const Shape& s : shapes) {
     c->clear();
-    c->linewidth(s.width);
-    c->strokecolor(0, 0, 0);
-    c->fillcolor(0, 0, 0);
-    draw(c, s.p, s.closed || s.filled);
-    if (s.filled)
-      c->fillstroke();
-    else
-      c->stroke();
+    draw(c, s, black, black);
+    const Pieces pieces = hand(s);
     CairoPage page(c->width(), c->height(), true);
-    page.path(s.p, s.closed || s.filled);
-    if (s.filled) {
-      page.fill(0, 0, 0);
-      page.path(s.p, true);
-    }
-    page.stroke(s.width, 0, 0, 0);
-    const int ours = ref.worst(c->surface(), s), cairos = ref.worst(page.surface(), s);
+    draw(page, pieces, black, black);
+    const int ours = ref.worst(c->surface(), pieces), cairos = ref.worst(page.surface(), pieces);
     w.ours = std::max(w.ours, ours);
     w.cairos = std::max(w.cairos, cairos);
     w.excess = std::max(w.excess, ours - cairos);
   }
   return w;
+}
+
+inline Worst againstreference(canvas::Context* c, const std::vector<Shape>& shapes) {
+  return againstreference(c, shapes, whole);
+}
+
+// ---------------------------------------------------------------- far off the page
+
+// A shape reaching far off the page, as cairo can draw it: cut in long
+// double to the box `reach` pixels round the page (w by h), segment by
+// segment, its polygon too when filled. An uncut end is its own point, so
+// consecutive segments inside stay one run with their joints; a closed path
+// leaving the box is followed from a point outside, and so stays joined at
+// its first point when that is inside. With `reach` beyond the widest mitre
+// (5 widths) and the pixel it touches, what is cut off cannot show.
+inline Pieces cut(const Shape& s, int w, int h, double reach) {
+  using L = long double;
+  const L lo[2] = {-L(reach), -L(reach)}, hi[2] = {w + L(reach), h + L(reach)};
+  auto inside = [&](const std::pair<double, double>& q) {
+    return q.first >= lo[0] && q.first <= hi[0] && q.second >= lo[1] && q.second <= hi[1];
+  };
+  const Path& p = s.p;
+  const std::size_t n = p.size();
+  const bool closed = s.closed || s.filled;
+  Pieces out{{}, {}, s.width};
+  if (std::all_of(p.begin(), p.end(), inside)) {
+    out.runs.push_back({p, closed});
+  } else {
+    std::size_t start = 0;
+    while (closed && inside(p[start])) ++start;
+    Path run;
+    auto flush = [&] {
+      if (run.size() >= 2) out.runs.push_back({run, false});
+      run.clear();
+    };
+    for (std::size_t k = 0; k < (closed ? n : n - 1); ++k) {
+      const auto& a = p[(start + k) % n];
+      const auto& b = p[(start + k + 1) % n];
+      const L ax = a.first, ay = a.second, d[2] = {L(b.first) - ax, L(b.second) - ay};
+      const L o[2] = {ax, ay};
+      L t0 = 0, t1 = 1;
+      bool in = true;
+      for (int i = 0; i < 2 && in; ++i) {
+        if (d[i] == 0) {
+          in = o[i] >= lo[i] && o[i] <= hi[i];
+          continue;
+        }
+        L r0 = (lo[i] - o[i]) / d[i], r1 = (hi[i] - o[i]) / d[i];
+        if (r0 > r1) std::swap(r0, r1);
+        t0 = std::max(t0, r0), t1 = std::min(t1, r1);
+        in = t0 <= t1;
+      }
+      if (!in || t0 > 0) flush();
+      if (!in) continue;
+      auto at = [&](L t) { return std::pair<double, double>(double(ax + t * d[0]), double(ay + t * d[1])); };
+      if (run.empty()) run.push_back(t0 > 0 ? at(t0) : a);
+      run.push_back(t1 < 1 ? at(t1) : b);
+      if (t1 < 1) flush();
+    }
+    flush();
+  }
+  if (s.filled) {
+    // Sutherland-Hodgman, a side of the box at a time.
+    std::vector<std::pair<L, L>> poly(p.begin(), p.end()), next;
+    for (int side = 0; side < 4 && !poly.empty(); ++side) {
+      const int axis = side / 2;
+      const L edge = side % 2 ? hi[axis] : lo[axis];
+      auto in = [&](const std::pair<L, L>& q) {
+        const L v = axis ? q.second : q.first;
+        return side % 2 ? v <= edge : v >= edge;
+      };
+      next.clear();
+      for (std::size_t i = 0; i < poly.size(); ++i) {
+        const auto& a = poly[(i + poly.size() - 1) % poly.size()];
+        const auto& b = poly[i];
+        if (in(a) != in(b)) {
+          const L t = ((axis ? a.second : a.first) - edge) /
+                      ((axis ? a.second : a.first) - (axis ? b.second : b.first));
+          next.push_back({a.first + t * (b.first - a.first), a.second + t * (b.second - a.second)});
+        }
+        if (in(b)) next.push_back(b);
+      }
+      poly.swap(next);
+    }
+    if (poly.size() >= 3) out.fills.push_back(Path(poly.begin(), poly.end()));
+  }
+  return out;
 }
 
 // The points turned by the angle about the origin and moved.

@@ -22,16 +22,23 @@
 
 #include "console/inoutlib/iocom.hpp"
 #include "console/inoutlib/units.hpp"
+#include "plotdevice/platform/raster.hpp"
 
 namespace canvas {
 
 namespace {
 
 constexpr int virtualwidth = 1440, virtualheight = 900;
+constexpr double margin = Context::margin;
+// A mitre reaches at most miterlimit / 2 widths from its joint: a line is
+// drawn no wider than lets one at a joint beyond the margin, or a cut end
+// there, reach the page (the plot library allows 1000 cm, tens of thousands
+// of pixels).
+constexpr double maxlinewidth = (margin - 2) / (miterlimit / 2);
 // cairo keeps coordinates in 24.8 fixed point: beyond about 8e6 pixels they
-// wrap. Geometry is clipped to this margin around the page, far enough out
-// that nothing clipped can show.
-constexpr double margin = 100000;
+// wrap. A text starting further than this from the page, or larger, is not
+// drawn.
+constexpr double textmargin = 100000;
 // The page reaches the screen at most this often while drawing goes on.
 constexpr long long showinterval_ms = 40;
 // A window of this program never exceeds what X can address.
@@ -90,32 +97,41 @@ bool finite(double x, double y) {
   return std::isfinite(x) && std::isfinite(y);
 }
 
-// Liang-Barsky: clips the segment a-b to the box; false when nothing is left.
-bool clipsegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
+// Liang-Barsky: clips the segment a-b to the box. An end inside is left as
+// it is, bit for bit, so that the segments meeting there still meet.
+struct Clipped {
+  bool in;          // some of it is inside
+  bool start, end;  // a was cut, b was cut
+};
+Clipped clipsegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1,
+                    double y1) {
   double t0 = 0, t1 = 1;
   const double dx = bx - ax, dy = by - ay;
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
-      if (q[i] < 0) return false;
+      if (q[i] < 0) return {false, false, false};
       continue;
     }
     const double r = q[i] / p[i];
     if (p[i] < 0) {
-      if (r > t1) return false;
+      if (r > t1) return {false, false, false};
       t0 = std::max(t0, r);
     } else {
-      if (r < t0) return false;
+      if (r < t0) return {false, false, false};
       t1 = std::min(t1, r);
     }
   }
-  const double sx = ax + t0 * dx, sy = ay + t0 * dy;
-  bx = ax + t1 * dx;
-  by = ay + t1 * dy;
-  ax = sx;
-  ay = sy;
-  return true;
+  if (t1 < 1) {
+    bx = ax + t1 * dx;
+    by = ay + t1 * dy;
+  }
+  if (t0 > 0) {
+    ax += t0 * dx;
+    ay += t0 * dy;
+  }
+  return {true, t0 > 0, t1 < 1};
 }
 
 // The box round n finite points, n > 0.
@@ -204,7 +220,7 @@ void Context::fillcolor(double r, double g, double b) {
 
 void Context::linewidth(double w) {
   if (!std::isfinite(w)) return;
-  width_ = std::clamp(w, 0.0, margin);
+  width_ = std::clamp(w, 0.0, maxlinewidth);
   cairo_set_line_width(cr_, width_);
 }
 
@@ -263,8 +279,9 @@ void Context::dot(const Pt& p) {
 
 // Hands each piece of the path within the margin round the page to run(p,
 // n, closed): a subpath wholly inside whole, any other cut into runs of its
-// segments' parts inside. Subpaths all of whose points coincide are put in
-// dots_ instead.
+// segments' parts inside, a run going on through every point inside and
+// ending where a segment is cut. Subpaths all of whose points coincide are
+// put in dots_ instead.
 template <class Run>
 void Context::eachrun(Run&& run) {
   const double x0 = -margin, y0 = -margin, x1 = w_ + margin, y1 = h_ + margin;
@@ -287,22 +304,30 @@ void Context::eachrun(Run&& run) {
       run(p, n, closed);
       continue;
     }
+    // A closed subpath is followed from a point outside, so that the run
+    // through its first point is one, joined there.
+    size_t start = 0;
+    if (closed)
+      while (p[start].x >= x0 && p[start].x <= x1 && p[start].y >= y0 && p[start].y <= y1) ++start;
     const size_t nseg = closed ? n : n - 1;
     run_.clear();
-    for (size_t i = 0; i < nseg; ++i) {
+    auto flush = [&] {
+      if (!run_.empty()) run(run_.data(), run_.size(), false);
+      run_.clear();
+    };
+    for (size_t s = 0; s < nseg; ++s) {
+      const size_t i = closed ? (start + s) % n : s;
       const Pt& a = p[i];
-      const Pt& b = p[(i + 1) % n];
+      const Pt& b = p[closed ? (i + 1) % n : i + 1];
       double ax = a.x, ay = a.y, bx = b.x, by = b.y;
-      const bool in = clipsegment(ax, ay, bx, by, x0, y0, x1, y1);
-      if (!run_.empty() && (!in || ax != run_.back().x || ay != run_.back().y)) {
-        run(run_.data(), run_.size(), false);
-        run_.clear();
-      }
-      if (!in) continue;
+      const Clipped c = clipsegment(ax, ay, bx, by, x0, y0, x1, y1);
+      if (!c.in || c.start) flush();
+      if (!c.in) continue;
       if (run_.empty()) run_.push_back({ax, ay});
       run_.push_back({bx, by});
+      if (c.end) flush();
     }
-    if (!run_.empty()) run(run_.data(), run_.size(), false);
+    flush();
   }
 }
 
@@ -661,7 +686,7 @@ void Context::image(Face& f, Glyph& g) {
 }
 
 double Context::textwidth(std::string_view latin1) {
-  if (!(size_ > 0 && size_ <= margin)) return 0;
+  if (!(size_ > 0 && size_ <= textmargin)) return 0;
   if (Face* f = face()) {
     // The sum of the advances, in the order cairo adds them.
     double x = 0;
@@ -679,9 +704,9 @@ double Context::textwidth(std::string_view latin1) {
 }
 
 void Context::showtext(double x, double y, std::string_view latin1) {
-  if (!(size_ > 0 && size_ <= margin) || !finite(x, y)) return;
+  if (!(size_ > 0 && size_ <= textmargin) || !finite(x, y)) return;
   const double cy = h_ - y;
-  if (x < -margin || x > w_ + margin || cy < -margin || cy > h_ + margin) return;
+  if (x < -textmargin || x > w_ + textmargin || cy < -textmargin || cy > h_ + textmargin) return;
   Face* f = face();
   if (f && data_) {
     direct();

@@ -55,6 +55,8 @@ class Context {
 
   void strokecolor(double r, double g, double b);
   void fillcolor(double r, double g, double b);
+  // Widths beyond what the margin leaves room for (just under 10000) are
+  // drawn that wide.
   void linewidth(double w);
   void fontsize(double size);
 
@@ -89,6 +91,13 @@ class Context {
   // than maxglyphbytes: more than the largest size with every glyph takes.
   std::size_t glyphbytes() const { return glyphbytes_; }
   static constexpr std::size_t maxglyphbytes = std::size_t{8} << 20;
+
+  // Strokes and fills are cut to this margin round the page. cairo strokes
+  // a segment through the page right when its ends lie within 80000 pixels
+  // of a page up to 32767 wide, and misdraws pixels from about 95000 on a
+  // small page (90000 on the widest); and a cut end this far out is beyond
+  // the reach of the widest line's butt end or mitre.
+  static constexpr double margin = 50000;
 
   int width() const { return w_; }
   int height() const { return h_; }

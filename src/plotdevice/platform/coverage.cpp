@@ -72,7 +72,7 @@ bool Coverage::draw(unsigned char* data, int stride, std::uint32_t rgb, int* box
   box[0] = box[1] = box[2] = box[3] = 0;
   if (stroke_.parts.empty()) return true;
   const std::uint64_t h = stroke_.hash();
-  if (const StrokeCache::Kept* k = cache_.find(h, stroke_)) {
+  if (StrokeCache::Kept* k = cache_.find(h, stroke_)) {
     cache_.replay(*k, data, rgb);
     std::copy_n(k->box, 4, box);
     return true;

@@ -36,7 +36,7 @@ class Coverage {
   // Starts a stroke of the width.
   void begin(double width);
   // Adds a polyline of n points, closed back to its first point when asked.
-  // Points are finite and within the margin the page keeps round it (10^5
+  // Points are finite and within the margin the page keeps round it (50000
   // pixels); consecutive equal points count once.
   void polyline(const Pt* p, std::size_t n, bool closed);
   // Adds the square of the side centred on the point.
