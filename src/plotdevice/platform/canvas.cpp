@@ -6,7 +6,6 @@
 #include <cairo-xlib.h>
 #include <cairo.h>
 #include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -1067,7 +1066,7 @@ std::string dump(Context& c) {
   }
   if (st != CAIRO_STATUS_SUCCESS) {
     // A page of an earlier run under the name would pass for this one.
-    ::unlink(name.c_str());
+    std::remove(name.c_str());
     // A page lost is output lost: the run's exit status says so.
     units::marklost();
     // Said once a run: a wrong folder would otherwise repeat it for every page.
