@@ -41,7 +41,9 @@ bench: setup
 	cmake --build $(BUILD)-bench -j $(JOBS) --target tolvek_bench
 	./$(BUILD)-bench/bench/tolvek_bench
 
+# clang-format is needed here only, so the set-up of the other targets leaves it out.
 format:
+	@$(MAKE) --no-print-directory setup PACKAGES=clang-format
 	find src tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
 
 clean:
