@@ -2,12 +2,8 @@
 // The catalogue listing "EXTRACTED DATA": one row per stored mechanism with
 // its date, latitude and longitude in whole degrees, and its event ID.
 #include <string>
-#include <string_view>
 
-// The identity a caller passes to its menu header and warning frame.
-struct routineid {
-  std::string_view name, version, date;
-};
+#include "console/headtail/frames.hpp"
 
 // The writer's copy: only a warning when there is no catalogue to list.
 void fpslistwriter(const routineid& id);

@@ -187,13 +187,10 @@ void buildtexts(int k) {
 
 // A record that cannot be read: the user rewinds the file or closes it, and
 // whatever the run had stored is dropped.
-void readerror(int ifile, int irec, const recerror& err) {
+void readerror(int ifile, int irec) {
   errorhead(me.name, me.version, me.date);
   sayline("  WHILE READING " + fw::i(irec, 6) + " th DATA");
   sayline("  IN FILE: " + inname(ifile));
-  if (!err.field.empty())
-    sayline("  FIELD " + err.field + " (columns " + std::to_string(err.first) + "-" +
-            std::to_string(err.last) + "): \"" + err.text + "\" " + err.reason);
   sayline(dashes(32));
   sayline("  Try again on same file ......1");
   sayline("  close that file .............2");
@@ -258,7 +255,7 @@ bool fpsreadrun(int ifile, int idtype) {
       continue;
     }
     if (r == recread::error) {
-      readerror(ifile, irec, err);
+      readerror(ifile, irec);
       return false;
     }
     if (lwriteall) listingrow(irec, k);

@@ -16,7 +16,7 @@ enum class recread {
   blank,  // a line of blanks and tabs only: no record, the slot untouched
 };
 
-// Which field made a record unreadable, for the caller's report.
+// Which field made a record unreadable, and why.
 struct recerror {
   std::string field;        // the field's column heading, e.g. "Month"
   int first = 0, last = 0;  // its columns, from 1

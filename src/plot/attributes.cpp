@@ -15,14 +15,20 @@
 
 namespace {
 
+constexpr routineid slinewidthid{"slinewidth ", " 3.0", "17-03-2009"};
+constexpr routineid sfillstyleid{"sfillstyle ", " 2.0", "17-03-2009"};
+constexpr routineid stextsizeid{"stextsize  ", " 4.0", "18-03-2009"};
+constexpr routineid stextangleid{"stextangle ", " 2.0", "18-03-2009"};
+constexpr routineid stextalignid{"stextalign ", " 3.0", "18-03-2009"};
+
 const std::string hyphens(43, '-');
 
 bool storemode(int inter) {
   return inter >= 0 && inter <= 5;
 }
 
-void noaction(std::string_view name, int inter) {
-  warninghead(name, " 1.0", "16-03-2009");
+void noaction(const routineid& id, int inter) {
+  warninghead(id.name, id.version, id.date);
   sayline("inter = " + fw::i(inter, 6));
   sayline("===> NO ACTION");
   warningtail00();
@@ -44,7 +50,7 @@ void slinewidth(float& width, int inter) {
   const float wmin = 0.01f, wmax = 1000.0f, wdef = 0.02f;
   if (inter == 0 || inter == 1) {
     if (!(width > wmin) || width > wmax) {
-      warninghead("slinewidth", " 3.0", "17-03-2009");
+      warninghead(slinewidthid.name, slinewidthid.version, slinewidthid.date);
       sayline("LINE THICKNESS OUT OF RANGE:");
       sayline(" line thickness (cm) = " + f83(width));
       sayline(" min = " + f83(wmin));
@@ -58,12 +64,12 @@ void slinewidth(float& width, int inter) {
   } else if (inter == 4 || inter == 5) {
     width = wdef;
     if (inter == 5) {
-      submenuhead("slinewidth", " 3.0", "17-03-2009");
+      submenuhead(slinewidthid.name, slinewidthid.version, slinewidthid.date);
       sayline("INITIALISING LINE THICKNESS TO: " + f83(width) + " cm");
     }
   }
   if (setterdialog(inter)) {
-    submenuhead("slinewidth", " 3.0", "17-03-2009");
+    submenuhead(slinewidthid.name, slinewidthid.version, slinewidthid.date);
     sayline(hyphens);
     sayline("          LINE THICKNESS");
     sayline(hyphens);
@@ -73,7 +79,7 @@ void slinewidth(float& width, int inter) {
     inrealvindef(width, "line thickness in cm", width, wmin, wmax, ierr);
   }
   if (!storemode(inter)) {
-    noaction("slinewidth", inter);
+    noaction(slinewidthid, inter);
     return;
   }
   plt2blk.linewidth = width;
@@ -91,18 +97,18 @@ void sfillstyle(int& istyle, int inter) {
   } else if (inter == 4 || inter == 5) {
     istyle = 1;
     if (inter == 5) {
-      submenuhead("sfillstyle", " 2.0", "17-03-2009");
+      submenuhead(sfillstyleid.name, sfillstyleid.version, sfillstyleid.date);
       sayline("INITIALISING FILL STYLE TO: filled");
     }
   } else if (istyle > 1) {
-    warninghead("sfillstyle", " 2.0", "17-03-2009");
+    warninghead(sfillstyleid.name, sfillstyleid.version, sfillstyleid.date);
     sayline("trying to set style nb = " + fw::i(istyle, 6));
     sayline("max style nb = " + fw::i(1, 6));
     istyle %= 2;
     sayline("===> RESET style nb = " + fw::i(istyle, 6));
     warningtail00();
   } else if (istyle < 0) {
-    warninghead("sfillstyle", " 2.0", "17-03-2009");
+    warninghead(sfillstyleid.name, sfillstyleid.version, sfillstyleid.date);
     sayline("trying to set nb of style  = " + fw::i(istyle, 6));
     sayline("min style nb = 0");
     istyle = 1;
@@ -110,7 +116,7 @@ void sfillstyle(int& istyle, int inter) {
     warningtail00();
   }
   if (setterdialog(inter)) {
-    submenuhead("sfillstyle", " 2.0", "17-03-2009");
+    submenuhead(sfillstyleid.name, sfillstyleid.version, sfillstyleid.date);
     sayline(hyphens);
     sayline("     POLYGON FILL STYLES");
     sayline(hyphens);
@@ -123,7 +129,7 @@ void sfillstyle(int& istyle, int inter) {
     inintegvindef(istyle, "your choice", istyle, 0, 1, ierr);
   }
   if (!storemode(inter)) {
-    noaction("sfillstyle", inter);
+    noaction(sfillstyleid, inter);
     return;
   }
   plt2blk.fillstyle = istyle;
@@ -133,7 +139,7 @@ void stextsize(float& height, int inter) {
   const float hmin = 0.02f, hmax = 1000.0f, hdef = 0.5f;
   if (inter == 0 || inter == 1) {
     if (!(height > hmin) || height > hmax) {
-      warninghead("stextsize", " 4.0", "18-03-2009");
+      warninghead(stextsizeid.name, stextsizeid.version, stextsizeid.date);
       sayline("TEXT SIZE OUT OF RANGE:");
       sayline(" txtheight = " + f62(height));
       sayline(" min = " + f62(hmin));
@@ -147,12 +153,12 @@ void stextsize(float& height, int inter) {
   } else if (inter == 4 || inter == 5) {
     height = hdef;
     if (inter == 5) {
-      submenuhead("stextsize", " 4.0", "18-03-2009");
+      submenuhead(stextsizeid.name, stextsizeid.version, stextsizeid.date);
       sayline("INITIALISING TEXT SIZE TO: " + f62(height) + " cm");
     }
   }
   if (setterdialog(inter)) {
-    submenuhead("stextsize", " 4.0", "18-03-2009");
+    submenuhead(stextsizeid.name, stextsizeid.version, stextsizeid.date);
     sayline(hyphens);
     sayline("                TEXT SIZE");
     sayline(hyphens);
@@ -162,14 +168,14 @@ void stextsize(float& height, int inter) {
     inrealvindef(height, "text height in cm", height, hmin, hmax, ierr);
   }
   if (!storemode(inter)) {
-    noaction("stextsize", inter);
+    noaction(stextsizeid, inter);
     return;
   }
   plt2blk.txtheight = height;
   if (iocom.lplotfile) {
     intstextsize(height);
   } else {
-    warninghead("stextsize", " 4.0", "18-03-2009");
+    warninghead(stextsizeid.name, stextsizeid.version, stextsizeid.date);
     sayline("inter = " + fw::i(inter, 6));
     sayline("Attempting to set textsize with");
     sayline("a closed plot file");
@@ -184,12 +190,12 @@ void stextangle(float& angle, int inter) {
   } else if (inter == 4 || inter == 5) {
     angle = 0;
     if (inter == 5) {
-      submenuhead("stextangle", " 2.0", "18-03-2009");
+      submenuhead(stextangleid.name, stextangleid.version, stextangleid.date);
       sayline("INITIALISING TEXT ANGLE TO: 0.0");
     }
   }
   if (setterdialog(inter)) {
-    submenuhead("stextangle", " 2.0", "18-03-2009");
+    submenuhead(stextangleid.name, stextangleid.version, stextangleid.date);
     sayline(hyphens);
     sayline("         TEXT ANGLE (degrees)");
     sayline(hyphens);
@@ -200,7 +206,7 @@ void stextangle(float& angle, int inter) {
     inrealdef(angle, "text angle in degrees", angle, ierr);
   }
   if (!storemode(inter)) {
-    noaction("stextangle", inter);
+    noaction(stextangleid, inter);
     return;
   }
   plt2blk.txtangle = angle;
@@ -212,12 +218,12 @@ void stextalign(int& just, int inter) {
   } else if (inter == 4 || inter == 5) {
     just = -1;
     if (inter == 5) {
-      submenuhead("stextalign", " 3.0", "18-03-2009");
+      submenuhead(stextalignid.name, stextalignid.version, stextalignid.date);
       sayline("INITIALISING TEXT ALIGNMENT TO: -1");
       sayline("=====> left-bottom trimmed");
     }
   } else if (just < -11 || just > 11) {
-    warninghead("stextalign", " 3.0", "18-03-2009");
+    warninghead(stextalignid.name, stextalignid.version, stextalignid.date);
     sayline("trying to set justif = " + fw::i(just, 6));
     sayline("justif must be in [-11,11]");
     just = -1;
@@ -236,7 +242,7 @@ void stextalign(int& just, int inter) {
                                        "   |---------------|---------------|",
                                        "   1               2               3",
                                        ""};
-    submenuhead("stextalign", " 3.0", "18-03-2009");
+    submenuhead(stextalignid.name, stextalignid.version, stextalignid.date);
     sayline(hyphens);
     sayline("          SETTING TEXT ALIGNMENT");
     sayline(hyphens);
@@ -249,12 +255,12 @@ void stextalign(int& just, int inter) {
     inintegvindef(just, "value of just", just, -11, 11, ierr);
   }
   if (!storemode(inter)) {
-    noaction("stextalign", inter);
+    noaction(stextalignid, inter);
     return;
   }
   // The device has no anchor for the middle rows 4 and 8, nor for 0.
   if (just == 0 || just == -4 || just == -8 || just == 4 || just == 8) {
-    warninghead("stextalign", " 3.0", "18-03-2009");
+    warninghead(stextalignid.name, stextalignid.version, stextalignid.date);
     sayline("just = " + fw::i(just, 6));
     just = just > 0 ? 1 : -1;
     sayline("===> RESET just = " + fw::i(just, 6));
@@ -266,7 +272,7 @@ void stextalign(int& just, int inter) {
 namespace {
 
 struct colorsetter {
-  const char* name;
+  routineid id;
   int plt2blk_t::*field;
   int def;
   const char* note;
@@ -279,12 +285,12 @@ void scolorindex(const colorsetter& c, int& icolor, int inter) {
   } else if (inter == 4 || inter == 5) {
     icolor = c.def;
     if (inter == 5) {
-      submenuhead(c.name, " 2.0", "19-03-2009");
+      submenuhead(c.id.name, c.id.version, c.id.date);
       sayline(std::string(c.note) + " " + pltcharblk.colornam[icolor]);
     }
   }
   if (icolor > plt2blk.ncolor) {
-    warninghead(c.name, " 2.0", "19-03-2009");
+    warninghead(c.id.name, c.id.version, c.id.date);
     sayline("trying to set color nb = " + fw::i(icolor, 6));
     sayline("when max color nb      = " + fw::i(plt2blk.ncolor, 6));
     icolor %= plt2blk.ncolor + 1;
@@ -292,7 +298,7 @@ void scolorindex(const colorsetter& c, int& icolor, int inter) {
     sayline("===> RESET color nb    = " + fw::i(icolor, 6));
     warningtail00();
   } else if (icolor < 0) {
-    warninghead(c.name, " 2.0", "19-03-2009");
+    warninghead(c.id.name, c.id.version, c.id.date);
     sayline("trying to set color nb = " + fw::i(icolor, 6));
     sayline("when min color nb      = 0");
     icolor = 1;
@@ -300,7 +306,7 @@ void scolorindex(const colorsetter& c, int& icolor, int inter) {
     warningtail00();
   }
   if (setterdialog(inter)) {
-    submenuhead(c.name, " 2.0", "19-03-2009");
+    submenuhead(c.id.name, c.id.version, c.id.date);
     sayline(hyphens);
     sayline(c.title);
     sayline(hyphens);
@@ -313,17 +319,26 @@ void scolorindex(const colorsetter& c, int& icolor, int inter) {
     inintegvindef(icolor, "your choice", icolor, 0, plt2blk.ncolor, ierr);
   }
   if (!storemode(inter)) {
-    noaction(c.name, inter);
+    noaction(c.id, inter);
     return;
   }
   plt2blk.*c.field = icolor;
 }
 
-const colorsetter linecolorsetter{"slinecolor", &plt2blk_t::linecolor, 1,
-                                  "INITIALISING LINE COLOR TO:", "     LINE COLOR"};
-const colorsetter fillcolorsetter{"sfillcolor", &plt2blk_t::fillcolor, 8,
-                                  "INITIALISING FILL COLOR TO:", "     FILL COLOR"};
-const colorsetter textcolorsetter{"stextcolor", &plt2blk_t::textcolor, 1, "INITIALISING TEXT COLOR TO:",
+const colorsetter linecolorsetter{{"slinecolor ", " 2.0", "19-03-2009"},
+                                  &plt2blk_t::linecolor,
+                                  1,
+                                  "INITIALISING LINE COLOR TO:",
+                                  "     LINE COLOR"};
+const colorsetter fillcolorsetter{{"sfillcolor ", " 2.0", "19-03-2009"},
+                                  &plt2blk_t::fillcolor,
+                                  8,
+                                  "INITIALISING FILL COLOR TO:",
+                                  "     FILL COLOR"};
+const colorsetter textcolorsetter{{"stextcolor ", " 2.0", "19-03-2009"},
+                                  &plt2blk_t::textcolor,
+                                  1,
+                                  "INITIALISING TEXT COLOR TO:",
                                   "TEXT COLOR                                 "};
 
 }  // namespace

@@ -26,9 +26,9 @@ constexpr int colorfileunit = 20;
 constexpr size_t colorfilenamelen = 25;
 constexpr size_t colorrecordnamelen = 35;
 
-const char* const nbname = "scolornb";
-const char* const rgbname = "scolorrgb";
-const char* const tablename = "scolortable";
+constexpr routineid scolornbid{"scolornb   ", " 2.0", "20-03-2009"};
+constexpr routineid scolorrgbid{"scolorrgb  ", " 2.0", "20-03-2009"};
+constexpr routineid scolortableid{"scolortable", " 3.0", "20-03-2009"};
 
 struct defaultcolor {
   const char* name;
@@ -85,7 +85,7 @@ void closednotice(const std::string& fname) {
 }
 
 void readfailure(freeform::Got got, int line, const std::string& fname) {
-  errorhead(tablename, " 3.0", "20-03-2009");
+  errorhead(scolortableid.name, scolortableid.version, scolortableid.date);
   if (got == freeform::Got::end) sayline("END OF FILE REACHED UNEXPECTEDLY");
   sayline("WHILE READING LINE NUMBER " + fw::i(line, 4));
   units::close(colorfileunit);
@@ -124,7 +124,7 @@ void readcolorfile() {
     scolorrgb(icolor, name, r, g, b, 1);
   }
   units::close(colorfileunit);
-  submenuhead(tablename, " 3.0", "20-03-2009");
+  submenuhead(scolortableid.name, scolortableid.version, scolortableid.date);
   closednotice(fname);
   sayline("Could read up to: " + fw::i(maxcolorindex, 4) + " DATA");
   sayline("Actually read   : " + fw::i(plt2blk.ncolor, 4) + " DATA");
@@ -140,17 +140,17 @@ void scolornb(int& nb, int inter) {
     nb = 4;
     plt2blk.ncolor = 4;
     plt2blk.icolorplot = 1;
-    submenuhead(nbname, " 2.0", "20-03-2009");
+    submenuhead(scolornbid.name, scolornbid.version, scolornbid.date);
     sayline("INITIALIZING NUMBER OF COLORS TO: " + fw::i(nb, 3));
   } else if (nb > maxcolorindex) {
-    warninghead(nbname, " 2.0", "20-03-2009");
+    warninghead(scolornbid.name, scolornbid.version, scolornbid.date);
     sayline("trying to set nb of color  = " + fw::i(nb, 3));
     sayline("max nb of color  = " + fw::i(maxcolorindex, 3));
     nb = maxcolorindex;
     sayline("===> RESET nb of color = " + fw::i(nb, 3));
     warningtail00();
   } else if (nb < 1) {
-    warninghead(nbname, " 2.0", "20-03-2009");
+    warninghead(scolornbid.name, scolornbid.version, scolornbid.date);
     sayline("trying to set nb of color  = " + fw::i(nb, 3));
     sayline("min nb of color  = 1");
     nb = 1;
@@ -159,7 +159,7 @@ void scolornb(int& nb, int inter) {
   }
   if (showsdialog(inter)) {
     for (;;) {
-      submenuhead(nbname, " 2.0", "20-03-2009");
+      submenuhead(scolornbid.name, scolornbid.version, scolornbid.date);
       sayline("SETTING THE NUMBER OF COLORS:");
       sayline(hyphens);
       sayline("max nb of colors ................ " + fw::i(maxcolorindex, 3));
@@ -196,7 +196,7 @@ void scolornb(int& nb, int inter) {
 void scolorrgb(int& icolor, std::string& colname, float& rperc, float& gperc, float& bperc, int inter) {
   const size_t namelen = colname.size();
   if (inter == 4 || inter == 5) {
-    submenuhead(rgbname, " 2.0", "20-03-2009");
+    submenuhead(scolorrgbid.name, scolorrgbid.version, scolorrgbid.date);
     sayline("INITIALIZING RGB: 4 COLORS + BKG");
     storeentry(0, "White-bkg", 100, 100, 100);
     if (plt2blk.ncolor >= 1) storeentry(1, "Black", 0, 0, 0);
@@ -210,14 +210,14 @@ void scolorrgb(int& icolor, std::string& colname, float& rperc, float& gperc, fl
   // table is still brought into range.
   if (!(inter == 4 || inter == 5) || icolor < 0 || icolor > maxcolorindex) {
     if (icolor > plt2blk.ncolor) {
-      warninghead(rgbname, " 2.0", "20-03-2009");
+      warninghead(scolorrgbid.name, scolorrgbid.version, scolorrgbid.date);
       sayline("trying to set color nb = " + fw::i(icolor, 3));
       sayline("when nb of color  = " + fw::i(plt2blk.ncolor, 3));
       icolor %= plt2blk.ncolor + 1;
       sayline("===> RESET nb of color = " + fw::i(icolor, 3));
       warningtail00();
     } else if (icolor < 0) {
-      warninghead(rgbname, " 2.0", "20-03-2009");
+      warninghead(scolorrgbid.name, scolorrgbid.version, scolorrgbid.date);
       sayline("trying to set nb of color  = " + fw::i(icolor, 3));
       sayline("min nb of color  = 0");
       icolor = 1;
@@ -232,13 +232,13 @@ void scolorrgb(int& icolor, std::string& colname, float& rperc, float& gperc, fl
     colname = textfit(pltcharblk.colornam[icolor], namelen);
   } else {
     int ierr = 0;
-    crevin2("red (%)", rperc, 0, 100, rgbname, 0, ierr);
-    crevin2("green (%)", gperc, 0, 100, rgbname, 0, ierr);
-    crevin2("blue (%)", bperc, 0, 100, rgbname, 0, ierr);
+    crevin2("red (%)", rperc, 0, 100, scolorrgbid.name, 0, ierr);
+    crevin2("green (%)", gperc, 0, 100, scolorrgbid.name, 0, ierr);
+    crevin2("blue (%)", bperc, 0, 100, scolorrgbid.name, 0, ierr);
   }
   if (showsdialog(inter)) {
     for (;;) {
-      submenuhead(rgbname, " 2.0", "20-03-2009");
+      submenuhead(scolorrgbid.name, scolorrgbid.version, scolorrgbid.date);
       sayline("SETTING RGB COLORS:");
       sayline(hyphens);
       sayline("max nb of colors ................ " + fw::i(maxcolorindex, 3));
@@ -279,7 +279,7 @@ void scolorrgb(int& icolor, std::string& colname, float& rperc, float& gperc, fl
 
 void scolortable(int inter) {
   if (inter == 4 || inter == 5) {
-    submenuhead(tablename, " 3.0", "20-03-2009");
+    submenuhead(scolortableid.name, scolortableid.version, scolortableid.date);
     sayline("INITIALIZING COLOR TABLE:");
     sayline("0   -> BKG = WHITE");
     sayline("1   -> FRG = BLACK");
@@ -296,7 +296,7 @@ void scolortable(int inter) {
   }
   if (!showsdialog(inter)) return;
   for (;;) {
-    submenuhead(tablename, " 3.0", "20-03-2009");
+    submenuhead(scolortableid.name, scolortableid.version, scolortableid.date);
     sayline("SETTING COLOR TABLE");
     sayline(hyphens);
     sayline("Current nb of colors: " + fw::i(plt2blk.ncolor, 4));

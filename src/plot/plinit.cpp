@@ -7,9 +7,17 @@
 #include "plot/plotparam.hpp"
 #include "plotdevice/device.hpp"
 
+namespace {
+
+constexpr routineid plinitid{"plinit     ", " 5.0", "20-03-2009"};
+constexpr routineid plendid{"plend      ", " 5.0", "20-03-2009"};
+constexpr routineid newpageid{"newpage    ", " 5.0", "20-03-2009"};
+
+}  // namespace
+
 void plinit(const std::string& plotname, int itype) {
   if (iocom.lplotfile) {
-    warninghead("plinit", " 5.0", "20-03-2009");
+    warninghead(plinitid.name, plinitid.version, plinitid.date);
     sayline("Plot file or window is already opened");
     sayline("==> appending to current plot file/window");
     warningtail00();
@@ -26,7 +34,7 @@ void plend() {
     iocom.lplotfile = false;
     return;
   }
-  warninghead("plend", " 5.0", "20-03-2009");
+  warninghead(plendid.name, plendid.version, plendid.date);
   sayline("The plot window or file is already closed");
   warningtail00();
 }
@@ -38,7 +46,7 @@ void plendrun() {
 }
 
 void newpage() {
-  submenuhead("newpage", " 5.0", "20-03-2009");
+  submenuhead(newpageid.name, newpageid.version, newpageid.date);
   sayline("IT IS SUGGESTED TO CLEAR THE PLOT");
   sayline("You can:");
   sayline("clear the window / add a page to the file ..0");

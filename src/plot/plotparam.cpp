@@ -21,7 +21,7 @@ namespace {
 
 const std::string hyphens(43, '-');
 
-const char* const myname = "splotparam2";
+constexpr routineid splotparam2id{"splotparam2", " 4.0", "20-03-2009"};
 
 void initialise(int inter) {
   const bool dialog = showsdialog(inter);
@@ -29,7 +29,7 @@ void initialise(int inter) {
   const bool full = inter == 4 || inter == 5 || inter == 8 || inter == 9;
   const bool open = iocom.lplotfile;
   if (full) trigoset();
-  submenuhead(myname, " 4.0", "20-03-2009");
+  submenuhead(splotparam2id.name, splotparam2id.version, splotparam2id.date);
   sayline("INITIALIZING PLOT PARAMETERS");
   sayline("INITIALIZING SUBPLOT SCALING");
   if (open) {
@@ -107,7 +107,7 @@ void onecolor(int mode) {
 void menu(bool current) {
   for (;;) {
     const bool open = iocom.lplotfile;
-    submenuhead(myname, " 4.0", "20-03-2009");
+    submenuhead(splotparam2id.name, splotparam2id.version, splotparam2id.date);
     if (iocom.lwito[1]) {
       sayline(hyphens);
       sayline("         SETTING PLOT ATTRIBUTES");

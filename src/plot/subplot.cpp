@@ -14,6 +14,9 @@
 
 namespace {
 
+constexpr routineid ssubplotid{"ssubplot   ", " 3.1", "16-03-2009"};
+constexpr routineid sus2cm3id{"sus2cm3    ", " 5.0", "16-03-2009"};
+
 // The first and last subplots a transform setter acts on: all of them in
 // modes 6 and 7, else the current one.
 std::pair<int, int> targets(int inter) {
@@ -50,12 +53,12 @@ void ssubplot(int& isub, int inter) {
     if (m == 2 || m == 3) {
       isub = plt1blk.isubplot;
     } else if (initmode(m)) {
-      submenuhead("ssubplot", " 3.1", "16-03-2009");
+      submenuhead(ssubplotid.name, ssubplotid.version, ssubplotid.date);
       sayline("INITIALISING SUBPLOT = " + fw::i(1, 2));
       isub = 1;
     }
     if (showsdialog(m)) {
-      submenuhead("ssubplot", " 3.1", "16-03-2009");
+      submenuhead(ssubplotid.name, ssubplotid.version, ssubplotid.date);
       bool named = isub >= 1 && isub <= maxsubplot;
       sayline("|             SUBPLOTS              |");
       sayline("|-----------------------------------|");
@@ -70,7 +73,7 @@ void ssubplot(int& isub, int inter) {
       menutail();
     }
     int ierr = 0;
-    cinvin(isub, 1, maxsubplot, "ssubplot", "subplot nb", ierr);
+    cinvin(isub, 1, maxsubplot, ssubplotid.name, "subplot nb", ierr);
     if (ierr == 0) break;
     m = 4;
   }
@@ -121,7 +124,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
     // A box of no width or height has no scale: keep the subplot as it was
     // rather than store infinite scales.
     if (xumax == xumin || yumax == yumin) {
-      warninghead("sus2cm3", " 5.0", "16-03-2009");
+      warninghead(sus2cm3id.name, sus2cm3id.version, sus2cm3id.date);
       sayline("USER BOX OF ZERO WIDTH OR HEIGHT:");
       sayline(" xumin = " + fw::f(xumin, 9, 3) + "  xumax = " + fw::f(xumax, 9, 3));
       sayline(" yumin = " + fw::f(yumin, 9, 3) + "  yumax = " + fw::f(yumax, 9, 3));

@@ -19,6 +19,9 @@
 
 namespace {
 
+constexpr routineid ssymbolsizeid{"ssymbolsize", " 2.8", "26-03-2009"};
+constexpr routineid ssymboltypeid{"ssymboltype", " 2.5", "27-03-2009"};
+
 const std::string hyphens(43, '-');
 
 // Offsets in pixels from the symbol centre: the outline (or the strokes, two
@@ -176,12 +179,12 @@ void ssymbolsize(float& size, int inter) {
   } else if (inter == 4 || inter == 5) {
     size = 0.4f;
     if (inter == 5) {
-      submenuhead("ssymbolsize", " 2.8", "26-03-2009");
+      submenuhead(ssymbolsizeid.name, ssymbolsizeid.version, ssymbolsizeid.date);
       sayline("INITIALISING SYMBOL SIZE (cm) = " + fw::f(size, 8, 3));
     }
   }
   if (setterdialog(inter)) {
-    submenuhead("ssymbolsize", " 2.8", "26-03-2009");
+    submenuhead(ssymbolsizeid.name, ssymbolsizeid.version, ssymbolsizeid.date);
     if (iocom.lwito[1]) {
       sayline(hyphens);
       sayline("SYMBOL SIZE (cm):");
@@ -194,7 +197,7 @@ void ssymbolsize(float& size, int inter) {
     inrealdef(size, "symbol size in cm", size, ierr);
   }
   if (inter < 0 || inter > 5) {
-    warninghead("ssymbolsize", " 2.8", "26-03-2009");
+    warninghead(ssymbolsizeid.name, ssymbolsizeid.version, ssymbolsizeid.date);
     sayline("inter = " + fw::i(inter, 6));
     sayline("===> NO ACTION");
     warningtail00();
@@ -219,12 +222,12 @@ void ssymboltype(int& itype, int inter) {
   } else if (inter == 4 || inter == 5) {
     itype = 1;
     if (inter == 5) {
-      submenuhead("ssymboltype", " 2.5", "27-03-2009");
+      submenuhead(ssymboltypeid.name, ssymboltypeid.version, ssymboltypeid.date);
       sayline("INITIALISING SYMBOL TYPE = " + fw::i(itype, 4));
     }
   }
   if (showsdialog(inter)) {
-    if (inter != 102) submenuhead("ssymboltype", " 2.5", "27-03-2009");
+    if (inter != 102) submenuhead(ssymboltypeid.name, ssymboltypeid.version, ssymboltypeid.date);
     if (more && inter != 102) {
       sayline(hyphens);
       sayline("SYMBOL TYPE:");
@@ -250,7 +253,7 @@ void ssymboltype(int& itype, int inter) {
   }
   if (inter == 200) return;
   if (inter < 0 || inter > 5) {
-    warninghead("ssymboltype", " 2.5", "27-03-2009");
+    warninghead(ssymboltypeid.name, ssymboltypeid.version, ssymboltypeid.date);
     sayline("inter = " + fw::i(inter, 4));
     sayline("===> NO ACTION");
     warningtail00();

@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr routineid mus2cm1id{"mus2cm1    ", " 6.5", "16-03-2009"};
+constexpr routineid mus2cm3id{"mus2cm3    ", " 4.4", "16-03-2009"};
+
 const std::string equals(42, '=');
 const std::string dashes(42, '-');
 
@@ -38,7 +41,7 @@ std::string f93(float v) {
 // centimetres could not be turned back into user units.
 void noinverse(float xx, float xy, float yx, float yy) {
   const auto g = [](float v) { return fw::g(v, 12, 4); };
-  warninghead("mus2cm1", " 6.5", "16-03-2009");
+  warninghead(mus2cm1id.name, mus2cm1id.version, mus2cm1id.date);
   sayline("MATRIX WITH NO INVERSE IN 32-BIT REALS:");
   sayline("CM COULD NOT BE TURNED BACK INTO USER UNITS");
   sayline(" xx = " + g(xx) + "  xy = " + g(xy));
@@ -52,7 +55,7 @@ void noinverse(float xx, float xy, float yx, float yy) {
 }  // namespace
 
 void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy) {
-  submenuhead("mus2cm1", " 6.5", "16-03-2009");
+  submenuhead(mus2cm1id.name, mus2cm1id.version, mus2cm1id.date);
   if (iocom.lwito[1]) {
     sayline(equals);
     sayline("          CONVERSION SET UP               ");
@@ -92,7 +95,7 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
 
 void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
              float& yumax, int& ixy) {
-  submenuhead("mus2cm3", " 4.4", "16-03-2009");
+  submenuhead(mus2cm3id.name, mus2cm3id.version, mus2cm3id.date);
   if (iocom.lwito[1]) {
     sayline(equals);
     sayline("          CONVERSION SET UP               ");

@@ -4,16 +4,24 @@
 #include <string>
 
 #include "console/conversion/fixedwidth.hpp"
+#include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/blocks.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "plot/plotblocks.hpp"
 #include "plotdevice/device.hpp"
 
+namespace {
+
+constexpr routineid buffer2id{"buffer2    ", " 1.0", "12-11-2005"};
+constexpr routineid uspolygonid{"uspolygon  ", " 1.0", "12-11-2005"};
+
+}  // namespace
+
 void buffer2(std::span<float> xbuf, std::span<float> ybuf, int nbuf, int& ncopy, std::span<const float> x,
              std::span<const float> y, int nx, int& is) {
   if (nx < is || is < 1) {
-    errorhead("buffer2", " 1.0", "12-11-2005");
+    errorhead(buffer2id.name, buffer2id.version, buffer2id.date);
     sayline("is = " + fw::i(is, 6) + " > nx =" + fw::i(nx, 6));
     sayline("attempt to read past array");
     errortail00();
@@ -106,7 +114,7 @@ void uspolygon(std::span<const float> x, std::span<const float> y, int n) {
         if (const int m = keepdrawable(k); m > 0) depolygon(pltbuff1.xdevbuff, pltbuff1.ydevbuff, m);
       },
       [n] {
-        warninghead("uspolygon", " 1.0", "12-11-2005");
+        warninghead(uspolygonid.name, uspolygonid.version, uspolygonid.date);
         sayline("Polygone vertices =" + fw::i(n, 6));
         sayline("Plot buffer size  =" + fw::i(npltbuff, 6));
         sayline("==> Decomposing in smaller polygons");

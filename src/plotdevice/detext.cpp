@@ -55,20 +55,20 @@ void intstextsize(float height) {
 }
 
 void stextfont(int& ifont, int inter) {
-  constexpr std::string_view name = "stextfont", version = " 5.2", date = "18-03-2009";
+  constexpr routineid me{"stextfont  ", " 5.2", "18-03-2009"};
   if (inter == 2 || inter == 3) {
     ifont = plt2blk.textfont;
   } else if (inter == 4 || inter == 5) {
     ifont = 1;
     if (inter == 5) {
-      submenuhead(name, version, date);
+      submenuhead(me.name, me.version, me.date);
       sayline("INITIALISING TEXT FONT TO: 1 =  Geneva");
     }
   }
   endpath();
   if (setterdialog(inter)) {
     const std::string rule(43, '-');
-    submenuhead(name, version, date);
+    submenuhead(me.name, me.version, me.date);
     sayline(rule);
     sayline("SETTING TEXT FONT                          ");
     sayline(rule);
@@ -79,7 +79,7 @@ void stextfont(int& ifont, int inter) {
     inintegvindef(ifont, "your choice", ifont, 1, 15, ierr);
   }
   if (inter < 0 || inter > 5 || ifont < 1 || ifont > 15) {
-    warninghead(name, version, date);
+    warninghead(me.name, me.version, me.date);
     if (ifont < 1 || ifont > 15)
       sayline("font number =" + fw::i(ifont, 6));
     else

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/conversion/fixedwidth.hpp"
+#include "console/headtail/frames.hpp"
 #include "console/headtail/reports.hpp"
 #include "console/inoutlib/iocom.hpp"
 #include "plotdevice/devicecolour.hpp"
@@ -34,6 +35,8 @@ void intslinewidth(float width) {
 
 namespace {
 
+constexpr routineid deplotid{"deplot.qz  ", " 1.0", "12-11-2005"};
+
 void strokecolour(canvas::Context& c) {
   if (plt2blk.icolorplot != 0) devicecolour::stroke(c, plt2blk.linecolor);
 }
@@ -50,7 +53,7 @@ int buildpath(canvas::Context& c, std::span<const float> x, std::span<const floa
 }
 
 void deplotwarning(std::string_view line1, std::string_view line2) {
-  warninghead("deplot.qz", " 1.0", "12-11-2005");
+  warninghead(deplotid.name, deplotid.version, deplotid.date);
   sayline(line1);
   sayline(line2);
   warningtail00();

@@ -8,6 +8,10 @@
 #include "plotdevice/platform/canvas.hpp"
 
 namespace {
+
+constexpr routineid intnewpageid{"intnewpage ", " 6.0", "17-03-2009"};
+constexpr routineid intplendid{"intplend   ", " 6.0", "17-03-2009"};
+
 // Ends the context and disposes of the window.
 void dispose() {
   view.winref->endcontext();
@@ -26,7 +30,7 @@ void intnewpage() {
   const canvas::Rect port = view.winport->bounds(canvas::Region::port);
   const int w = port.right - port.left, h = port.bottom - port.top;
   const std::string rule(43, '-');
-  submenuhead("intnewpage", " 6.0", "17-03-2009");
+  submenuhead(intnewpageid.name, intnewpageid.version, intnewpageid.date);
   sayline(rule);
   sayline(boundstable::titles(17));
   sayline(boundstable::row("Window Port", 17, {port.top, port.bottom, port.left, port.right}));
@@ -42,7 +46,7 @@ void intplend() {
   if (!c || !view.winref) return;
   endpath();
   c->flush();
-  submenuhead("intplend", " 6.0", "17-03-2009");
+  submenuhead(intplendid.name, intplendid.version, intplendid.date);
   sayline("Ready to close the Quartz plot window");
   std::string answer(1, ' ');
   int ierr = 0;

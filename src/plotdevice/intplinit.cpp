@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr routineid intplinitid{"intplinit  ", " 6.0", "19-03-2009"};
+
 constexpr const char* settingsfile = "cgdev1_ini_u.txt";
 constexpr int settingsunit = 71;
 constexpr int namelen = 25;
@@ -149,7 +151,7 @@ void intplinit(const std::string& /*plotname*/, int itype) {
   if (usable) {
     read = readsettings();
   } else {
-    warninghead("intplinit", " 6.0", "19-03-2009");
+    warninghead(intplinitid.name, intplinitid.version, intplinitid.date);
     sayline("cgdev1_ini_u.txt IS NOT A REGULAR FILE");
     sayline("===> SETTINGS KEPT FOR THIS RUN ONLY");
     warningtail00();
@@ -158,7 +160,7 @@ void intplinit(const std::string& /*plotname*/, int itype) {
   bool rewrite = usable && !read;
 
   // 2. Listing.
-  submenuhead("intplinit", " 6.0", "19-03-2009");
+  submenuhead(intplinitid.name, intplinitid.version, intplinitid.date);
   sayline("             Default Settings:");
   sayline(rule);
   sayline("Page setup = " + textfit(setupname(s.pagesetup), namelen));
@@ -199,7 +201,7 @@ void intplinit(const std::string& /*plotname*/, int itype) {
     // A working folder that cannot take the file costs the saved settings,
     // not the run.
     if (!writesettings(s)) {
-      warninghead("intplinit", " 6.0", "19-03-2009");
+      warninghead(intplinitid.name, intplinitid.version, intplinitid.date);
       sayline("COULD NOT WRITE cgdev1_ini_u.txt");
       sayline("===> SETTINGS KEPT FOR THIS RUN ONLY");
       warningtail00();

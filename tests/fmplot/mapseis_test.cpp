@@ -499,6 +499,48 @@ TEST_F(MapTest, SiShRefusedMidRunLeavesThePagesAsWithoutIt) {
   }
 }
 
+// A RUN with the SH layer off writes no Si-Sh line and leaves the file as it
+// was: the next RUN with the layer on writes its header and records, and
+// says nothing of a closed file.
+TEST_F(MapTest, RunWithoutShKeepsTheSiShFileForTheNext) {
+  for (const mech& m : italy) c.add(m);
+  opensish();
+  EXPECT_EQ(map(nomenus + "342\nn\n" + runclosed + "342\ny\n1000\n0\n99\n", true), std::nullopt);
+  const std::string out = output();
+  EXPECT_EQ(count(out, "PLOTTING LAT LONG GRID"), 2);
+  EXPECT_EQ(count(out, "PLOTTING STRESS DIRECTIONS"), 1);
+  EXPECT_FALSE(has(out, "Si-Sh FILE CLOSED AFTER AN ERROR"));
+  EXPECT_TRUE(fiocom.iopou[1]);
+  ASSERT_TRUE(units::close(22));
+  const auto lines = sishcheck::lines(read_file(workdir() / "sish.txt"));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], sishheader());
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(sishcheck::field(lines[1 + i], sishcheck::fdate), std::string(c.date[i].data(), 10));
+}
+
+// After a refused line closed the Si-Sh file, a later RUN says that it
+// writes no records only when it maps the SH layer, the one that writes.
+TEST_F(MapTest, ClosedSiShFileIsToldOnlyByRunsWithSh) {
+  for (const mech& m : italy) c.add(m);
+  auto file = std::make_shared<sishcheck::Refusing>(2, false);
+  units::bind(22, file, "sish.txt");
+  fiocom.iopou[1] = true;
+  fiocom.oufnam[1] = textfit("sish.txt", 40);
+  // RUN 1 refused (the error's pause, the closing's), RUN 2 without SH,
+  // RUN 3 with it.
+  EXPECT_EQ(map(nomenus + runclosed + "\n\n" + "342\nn\n1000\n0\n" + "342\ny\n1000\n0\n99\n", true),
+            std::nullopt);
+  const std::string out = output();
+  const std::string notice = "Si-Sh FILE CLOSED AFTER AN ERROR: NO RECORDS IN THIS RUN";
+  EXPECT_EQ(count(out, "PLOTTING LAT LONG GRID"), 3);
+  EXPECT_EQ(count(out, "WHILE WRITING THE Si-Sh RECORDS"), 1);
+  ASSERT_EQ(count(out, notice), 1) << out;
+  // Said before the third RUN, not the second.
+  EXPECT_EQ(count(out.substr(0, out.find(notice)), "PLOTTING LAT LONG GRID"), 2);
+  EXPECT_EQ(sishcheck::lines(file->written).size(), 2u);
+}
+
 // Epicentre symbol types at the ends of the int range, as the map's own
 // (310) and as the SH symbols' (315, then 30): circles, filled (grey) for
 // the most negative, open for the largest.
