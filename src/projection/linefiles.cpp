@@ -203,8 +203,10 @@ stop linefile::utig() {
       } else {
         const int pair = (k - 18) % 20;
         if (pair == 0) {
+          // The end of the file within a curve ends the file: the curve is
+          // counted and not drawn.
           auto cont = line();
-          if (!cont) return readerror(lineno_, endinside);
+          if (!cont) return {};
           more = *cont;
         }
         if (!fixedcol::readreal(more, 1 + 4 * pair, 2, 1, latcode) ||
