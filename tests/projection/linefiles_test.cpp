@@ -347,6 +347,24 @@ TEST_F(LineFilesTest, SelectionPolygonHeaderAndVertices) {
   EXPECT_EQ(contourset.ptsperdeg, 5000.0f);
 }
 
+// A selection polygon of fewer than 2 vertices is skipped with one report
+// (one frame, one pause), and the points per degree read with its count
+// replaces the setting all the same.
+TEST_F(LineFilesTest, SelectionPolygonOfFewerThanTwoVertices) {
+  for (const char* file : {"1 1 1 7.5\n0 0\n", "0 2 0 7.5\n", "-4 1 1 7.5\n"}) {
+    SCOPED_TRACE(file);
+    fresh();
+    contourset.ptsperdeg = 3;
+    Recorder rec;
+    const std::string out = read(6, false, file, rec);
+    EXPECT_EQ(contourset.ptsperdeg, 7.5f);
+    EXPECT_EQ(count(out, "HIT RETURN TO CONTINUE"), 1) << out;
+    EXPECT_EQ(count(out, "ERROR"), 1);
+    EXPECT_TRUE(has(out, " ==> FEWER THAN 2 VERTICES\n"));
+    EXPECT_TRUE(rec.curves.empty());
+  }
+}
+
 // At most 1000 points to plot: 999 vertices closed plot 1000 without a
 // warning; 1000 closed are cut to 999 read, 1000 plotted.
 TEST_F(LineFilesTest, SelectionPolygonVertexLimit) {
