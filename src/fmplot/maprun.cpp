@@ -172,6 +172,8 @@ bool maprun(const maparrays& d, int ndata, int isiout, bool lsiout, int isub, co
 
   if (s.lplotcont) {
     box("PLOTTING LAT LONG CONTOURS");
+    // The box as typed, not back from its radians: what lies on its edges
+    // is inside.
     griddegrees g;
     g.setup(3);
     contours1(g.longmin, g.longmax, g.latmin, g.latmax, 1);

@@ -33,6 +33,18 @@ namespace {
 const projid setup{"sllgrid3   ", " 3.0", "31-05-2010"};
 const projid drawing{"drawllgrid ", " 2.5", "31-05-2010"};
 
+// The grid's angles last stored, in degrees as given. Written and read by
+// sllgrid3 only: modes 2 and 3 start from them, so that the map clips its
+// line files to the box as typed and a menu left with Return stores the
+// grid again unchanged. Through radians and back most whole degrees come
+// out an ulp or two nearer zero (80 as 79.9999924), and a coast ending on
+// the box's edge fell outside it.
+struct givengrid_t {
+  float latmin = 0, latmax = 0, longmin = 0, longmax = 0, latinc = 0, longinc = 0, ticsize = 0;
+};
+givengrid_t given;
+const bool given_reset = blocks::enrol([] { given = givengrid_t{}; });
+
 // Beyond these a grid would take millions of segments: 361 lines each way
 // (a line every degree round the globe), a grid line of at most a curve's
 // capacity of steps, a tick of at most 100.
@@ -336,8 +348,9 @@ void sllgrid3(float& latmin, float& latmax, float& longmin, float& longmax, floa
   gridll_t v{latmin, latmax, longmin, longmax, latinc, longinc, ticsize, nptgrid, nptick, igrid, ndec};
   if (inter == 2 || inter == 3) {
     const gridll_t& g = gridll;
-    v = {deg(g.latmin),  deg(g.latmax), deg(g.longmin), deg(g.longmax), deg(g.latinc), deg(g.longinc),
-         deg(g.ticsize), g.nptgrid,     g.nptick,       g.igrid,        g.ndec};
+    const givengrid_t& d = given;
+    v = {d.latmin,  d.latmax,  d.longmin, d.longmax, d.latinc, d.longinc,
+         d.ticsize, g.nptgrid, g.nptick,  g.igrid,   g.ndec};
   } else if (inter == 4 || inter == 5) {
     v = {-80, 80, -80, 80, 10, 10, 1, 3, 2, 1, 1};
   }
@@ -353,7 +366,9 @@ void sllgrid3(float& latmin, float& latmax, float& longmin, float& longmax, floa
   nptick = v.nptick;
   igrid = v.igrid;
   ndec = v.ndec;
-  if (inter != 3) gridll = radians(v);
+  if (inter == 3) return;
+  given = {v.latmin, v.latmax, v.longmin, v.longmax, v.latinc, v.longinc, v.ticsize};
+  gridll = radians(v);
 }
 
 void drawllgrid() {

@@ -25,10 +25,11 @@ inline const bool gridll_reset = blocks::enrol([] { gridll = gridll_t{}; });
 
 // The set-up of the grid, degrees in the arguments (note the order:
 // latitudes first, ticsize between nptgrid and nptick). Modes 2 and 3 start
-// from the stored grid, 4 and 5 from the defaults (box -80 to 80 both ways,
-// increments 10, ticks of 1 degree, 3 steps a line, 2 a tick, regular grid,
-// 1 decimal) without a notice, others from the caller's values; even modes
-// show the menu; every mode but 3 stores. The menu refuses an increment that
+// from the stored grid, its angles in degrees as they were given (the box
+// the line files are clipped to), 4 and 5 from the defaults (box -80 to 80
+// both ways, increments 10, ticks of 1 degree, 3 steps a line, 2 a tick,
+// regular grid, 1 decimal) without a notice, others from the caller's
+// values; even modes show the menu; every mode but 3 stores. The menu refuses an increment that
 // is not positive or that cuts the box into more than 360 intervals, and
 // step counts outside 1 to 1000 (grid lines) or 1 to 100 (ticks); it is not
 // left while the box holds more than 361 meridians or parallels.

@@ -203,8 +203,10 @@ stop linefile::utig() {
       } else {
         const int pair = (k - 18) % 20;
         if (pair == 0) {
+          // The end of the file within a curve ends the file: the curve is
+          // counted and not drawn.
           auto cont = line();
-          if (!cont) return readerror(lineno_, endinside);
+          if (!cont) return {};
           more = *cont;
         }
         if (!fixedcol::readreal(more, 1 + 4 * pair, 2, 1, latcode) ||
@@ -405,8 +407,11 @@ stop linefile::selection() {
     case freeform::Got::end:
       return headerror(lineno_, "==> END OF FILE");
   }
-  if (n < 2) return headerror(lineno_, "==> FEWER THAN 2 VERTICES");
+  // The points per degree read with the count is the setting from here on,
+  // also when the polygon is skipped for want of vertices: its header was
+  // read, so the skip is told in the one report that closes the file.
   contourset.ptsperdeg = ptsperdeg;
+  if (n < 2) return readerror(lineno_, "==> FEWER THAN 2 VERTICES");
 
   std::int64_t m = closing == 1 ? std::int64_t{n} + 1 : n;
   if (m > mp) {

@@ -19,7 +19,8 @@
 //     degree in one free-format read, then one vertex a line.
 //
 // A count that is negative or missing, and the end of the file inside a
-// curve, are read errors: the report names the file and the line.
+// curve, are read errors: the report names the file and the line. A UTIG
+// file may end inside a curve: that curve is counted and not drawn.
 
 // A GSHHS polygon against the map box (clipping on): whether it lies
 // outside, whether its west bound lies east of its east bound as read, and

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -539,6 +540,53 @@ TEST_F(MapTest, ClosedSiShFileIsToldOnlyByRunsWithSh) {
   // Said before the third RUN, not the second.
   EXPECT_EQ(count(out.substr(0, out.find(notice)), "PLOTTING LAT LONG GRID"), 2);
   EXPECT_EQ(sishcheck::lines(file->written).size(), 2u);
+}
+
+// The line files are clipped to the grid box as typed. Through radians and
+// back most whole degrees come out an ulp or two nearer zero (-10 as
+// -9.99999905, 80 as 79.9999924), and what lies on the box's edge fell
+// outside it: a curve starting on the edge is inside, its segment out of
+// the box drawn whole, and a GSHHS polygon touching the edge counted. No
+// grid, so that only the line inks the page where it is looked for.
+TEST_F(MapTest, LineFilesOnTheGridBoxEdges) {
+  const auto gshhs = [](float west, float east, float south, float north, int n) {
+    char s[96];
+    std::snprintf(s, sizeof s, "P%7d%8d%2d W%13.3f%10.5f%10.5f%10.5f%10.5f\n", 1, n, 1, 0.0, west, east,
+                  south, north);
+    return std::string(s);
+  };
+  const std::array<float, 4> box{-20, 20, -10, 40};  // latmin, latmax, longmin, longmax
+  const std::array<float, 4> defaultbox{-80, 80, -80, 80};
+  struct {
+    const char* what;
+    std::array<float, 4> box;
+    int type;
+    std::string file;
+    float lon, lat;  // a point of the line, outside the box where it can be
+  } cases[] = {
+      {"IGN from the west edge", box, 2, "11 -10.0000    2.5000\n11 -15.0000    2.5000\n", -13.5f, 2.5f},
+      {"IGN from the south edge", box, 2, "11   17.5000  -20.0000\n11   17.5000  -25.0000\n", 17.5f, -24},
+      {"GSHHS along and from the west edge", box, 5,
+       gshhs(-15, -10, 2.5f, 7.5f, 3) + "-10 2.5\n-10 7.5\n-15 7.5\n", -13.5f, 7.5f},
+      {"GSHHS from the east edge", box, 5, gshhs(40, 45, -7.5f, -7.5f, 2) + "40 -7.5\n45 -7.5\n", 43.5f,
+       -7.5f},
+      {"GSHHS whose south is the default box's north", defaultbox, 5,
+       gshhs(60, 70, 80, 80, 2) + "60 80\n70 80\n", 65, 80},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    fresh();
+    gridbox(k.box[0], k.box[1], k.box[2], k.box[3], 0, 10);
+    write_file(workdir() / "edge.txt", k.file);
+    EXPECT_EQ(map("343\nn\n" + runclosed + std::to_string(k.type) + "\nedge.txt\n99\n99\n"), std::nullopt);
+    const std::string out = output();
+    EXPECT_TRUE(has(out, "total nb of plotted curves =       1\n")) << out;
+    EXPECT_FALSE(has(out, "WARNING"));
+    closeplot();
+    const auto [x, y] = ProjTest::projected(k.lon, k.lat);
+    const auto [xc, yc] = pagecm(x, y);
+    EXPECT_GT(inkat(xc, yc, 0, 0, 0), 0);
+  }
 }
 
 // Epicentre symbol types at the ends of the int range, as the map's own

@@ -127,9 +127,17 @@ TEST_F(ContoursTest, PolygonsTranscript) {
 }
 
 // A selection polygon's header and vertex line that cannot be read, each in
-// its own frame before the read error; a UTIG file ending inside a curve.
+// its own frame before the read error.
 TEST_F(ContoursTest, ReadErrorsTranscript) {
   EXPECT_EQ(golden(dir("contours1_read_errors"), [] { contours1(0, 30, 30, 50, 1); }), std::nullopt);
+}
+
+// A UTIG file ending inside the continuation records of its second curve
+// ends as any file does: the total, counting that curve, and the menu again
+// at once, without a pause that would take the next answer.
+TEST_F(ContoursTest, UtigFileEndingInsideACurveTranscript) {
+  EXPECT_EQ(golden(dir("contours1_utig_end_inside_curve"), [] { contours1(0, 30, 30, 50, 1); }),
+            std::nullopt);
 }
 
 // The window starts up to 3 degrees west of the box (at most half of the

@@ -124,6 +124,43 @@ TEST_F(GridTest, Modes) {
   EXPECT_EQ(again.igrid, 3);
 }
 
+// Modes 2 and 3 give the grid back as it was stored, bit for bit: through
+// radians and back 258 of the 361 whole degrees from -180 to 180 come out an
+// ulp or two nearer zero (80 as 79.9999924, -10 as -9.99999905), and the map
+// clipped its line files to that box, losing what lies on its edges. A menu
+// left with Return stores the same radians again.
+TEST_F(GridTest, ModesTwoAndThreeGiveTheGridBackAsStored) {
+  std::vector<float> values;
+  for (int d = -180; d <= 180; ++d) values.push_back(static_cast<float>(d));
+  for (float v : {0.1f, -33.3f, 12.345f, 1e-3f}) values.push_back(v);
+  for (float v : values) {
+    SCOPED_TRACE(v);
+    Degrees typed{v, v + 1, v - 1, v, 0.1f, 0.3f, 3, 0.7f, 2, 1, 1};
+    run([&] { typed.set(1); });
+    const gridll_t stored = gridll;
+    Degrees back;
+    run([&] { back.set(3); });
+    EXPECT_EQ(back.latmin, typed.latmin);
+    EXPECT_EQ(back.latmax, typed.latmax);
+    EXPECT_EQ(back.longmin, typed.longmin);
+    EXPECT_EQ(back.longmax, typed.longmax);
+    EXPECT_EQ(back.latinc, typed.latinc);
+    EXPECT_EQ(back.longinc, typed.longinc);
+    EXPECT_EQ(back.ticsize, typed.ticsize);
+    keyboard("\n");
+    run([&] { back.set(2); });
+    EXPECT_EQ(back.latmax, typed.latmax);
+    EXPECT_EQ(gridll.latmin, stored.latmin);
+    EXPECT_EQ(gridll.latmax, stored.latmax);
+    EXPECT_EQ(gridll.longmin, stored.longmin);
+    EXPECT_EQ(gridll.longmax, stored.longmax);
+    EXPECT_EQ(gridll.latinc, stored.latinc);
+    EXPECT_EQ(gridll.ticsize, stored.ticsize);
+    if (HasFailure()) break;
+  }
+  output();
+}
+
 // The three values of choice 10 cut by the end of the input: the run ends
 // instead of reading for ever.
 TEST_F(GridTest, EndOfInputInsideChoiceTen) {

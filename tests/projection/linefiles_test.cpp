@@ -136,6 +136,29 @@ TEST_F(LineFilesTest, UtigCurvesFromTheirCodes) {
   EXPECT_EQ(whole.curves, clipped.curves);
 }
 
+// The end of a UTIG file inside the continuation records of a curve, before
+// the first of them or after one, is the end of the file: the curves before
+// it handed over, the unfinished one counted and not, no error.
+TEST_F(LineFilesTest, UtigFileEndingInsideACurve) {
+  // Codes 5.5: steps of -0.5 degree.
+  const std::string first = utighead("  4", "  10.0", "   20.0", std::string(64, '5'));
+  const std::string second = utighead(" 84", "  11.0", "   21.0", std::string(64, '5'));  // 42 points
+  const std::string record = std::string(80, '5') + "\n";                                 // points 18 to 37
+  for (const std::string& file : {first + second, first + second + record}) {
+    for (bool clip : {true, false}) {
+      SCOPED_TRACE(clip);
+      fresh();
+      Recorder rec;
+      const std::string out = read(1, clip, file, rec);
+      EXPECT_TRUE(has(out, "total nb of plotted curves =       2\n")) << out;
+      EXPECT_FALSE(has(out, "ERROR"));
+      EXPECT_FALSE(has(out, "HIT RETURN"));
+      ASSERT_EQ(rec.curves.size(), 1u);
+      expectcurve(rec.curves[0], {{20, 10}, {19.5f, 9.5f}});
+    }
+  }
+}
+
 TEST_F(LineFilesTest, IgnCurvesByTheirCodes) {
   // Codes (1,1), (1,1), (1,2), (1,1): three curves; then two records of first
   // code 3 with equal codes, then two of first code 4: each starts a curve.
@@ -324,6 +347,24 @@ TEST_F(LineFilesTest, SelectionPolygonHeaderAndVertices) {
   EXPECT_EQ(contourset.ptsperdeg, 5000.0f);
 }
 
+// A selection polygon of fewer than 2 vertices is skipped with one report
+// (one frame, one pause), and the points per degree read with its count
+// replaces the setting all the same.
+TEST_F(LineFilesTest, SelectionPolygonOfFewerThanTwoVertices) {
+  for (const char* file : {"1 1 1 7.5\n0 0\n", "0 2 0 7.5\n", "-4 1 1 7.5\n"}) {
+    SCOPED_TRACE(file);
+    fresh();
+    contourset.ptsperdeg = 3;
+    Recorder rec;
+    const std::string out = read(6, false, file, rec);
+    EXPECT_EQ(contourset.ptsperdeg, 7.5f);
+    EXPECT_EQ(count(out, "HIT RETURN TO CONTINUE"), 1) << out;
+    EXPECT_EQ(count(out, "ERROR"), 1);
+    EXPECT_TRUE(has(out, " ==> FEWER THAN 2 VERTICES\n"));
+    EXPECT_TRUE(rec.curves.empty());
+  }
+}
+
 // At most 1000 points to plot: 999 vertices closed plot 1000 without a
 // warning; 1000 closed are cut to 999 read, 1000 plotted.
 TEST_F(LineFilesTest, SelectionPolygonVertexLimit) {
@@ -363,15 +404,12 @@ TEST_F(LineFilesTest, ReadErrorsNameTheFileAndTheLine) {
     const char* why;
     std::size_t curves;  // handed over before the error
   };
-  const std::string twocurves = utighead("  4", "  10.0", "   20.0", std::string(64, '5')) +
-                                utighead(" 42", "  10.0", "   20.0", std::string(64, '5'));
   const std::string gshhs5 = gshhshead(1, 5, 1, 0, 1, 0, 1) + "0 0\n1 1\n1 0\n";
   const std::string negative = gshhshead(1, -3, 1, 0, 1, 0, 1) + "0 0\n";
   const std::string nocount = gshhshead(1, 0, 1, 0, 1, 0, 1).replace(8, 8, 8, ' ') + "0 0\n";
   const std::string intonext = gshhs5 + gshhshead(2, 1, 1, 0, 1, 0, 1);
   const Case cases[] = {
-      // UTIG: the end of the file inside the continuation records.
-      {1, true, twocurves.c_str(), 2, "==> END OF FILE INSIDE A CURVE", 1},
+      // UTIG: a negative count, none, a letter in the first point.
       {1, true, "-10   100    200\n", 1, "==> NEGATIVE NUMBER OF POINTS", 0},
       {1, false, "      100    200\n", 1, "==> NO NUMBER OF POINTS", 0},
       {1, false, "  4   1x0    200\n", 1, "==> VALUE NOT READABLE", 0},
