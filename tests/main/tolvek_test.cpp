@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/fpsblk.hpp"
@@ -453,6 +455,65 @@ TEST_F(Tolvek, SiShFileUnderAnExistingName) {
   EXPECT_EQ(session("sish_existing_name"), std::nullopt);
   EXPECT_EQ(read_file(workdir() / "other.txt"), "");
   EXPECT_EQ(read_file(workdir() / "sish.txt"), sishheader() + "\n");
+}
+
+// Keyboard lines, with something done when a given line is read, before
+// the program takes it (a file the run made, linked under another name).
+class hookedkeyboard : public units::StringChannel {
+ public:
+  hookedkeyboard(std::string_view lines, std::string at, std::function<void()> hook)
+      : units::StringChannel(lines), at_(std::move(at)), hook_(std::move(hook)) {}
+  std::optional<std::string> readline() override {
+    std::optional<std::string> line = units::StringChannel::readline();
+    if (hook_ && line == at_) std::exchange(hook_, nullptr)();
+    return line;
+  }
+
+ private:
+  std::string at_;
+  std::function<void()> hook_;
+};
+
+// No output file is opened on a file open on another unit. The catalogue
+// written under the name of the Si-Sh file, open since the map's RUN, was
+// put in its place once the user agreed to replace it, and the next RUN's
+// header and records went to the file removed: now the name is refused as
+// in use, before any question of replacing, and asked again, and the Si-Sh
+// file gets both RUNs. The same file by another path, or through a hard
+// link made while it is open, is refused too.
+TEST_F(Tolvek, AnOutputNameOpenOnAnotherUnitIsRefusedAndAskedAgain) {
+  examples(workdir());
+  EXPECT_EQ(session("sish_name_in_use"), std::nullopt);
+  const std::string catalogue = read_file(workdir() / "mechanisms.hash");
+  auto check = [&](const std::string& out) {
+    EXPECT_EQ(count(out, "replace existing file"), 0);
+    EXPECT_EQ(read_file(workdir() / "other.out"), catalogue);
+    const auto sish = sishcheck::lines(read_file(workdir() / "same.out"));
+    ASSERT_EQ(sish.size(), 12u);
+    EXPECT_EQ(sish[0], sishheader());
+    EXPECT_EQ(sish[6], sishheader());
+  };
+  check(read_file(fs::path(TOLVEK_TESTS_DIR) / "main/golden/sish_name_in_use/expected.txt"));
+  const std::string input = read_file(fs::path(TOLVEK_TESTS_DIR) / "main/golden/sish_name_in_use/input.txt");
+  for (const char* name : {"./same.out", "hard.out"}) {
+    SCOPED_TRACE(name);
+    fresh();
+    examples(workdir());
+    std::string keys = input;
+    const std::string typed = "\n1200\n1001\nsame.out\n";
+    const auto at = keys.find(typed);
+    ASSERT_NE(at, std::string::npos);
+    keys.replace(at, typed.size(), "\n1200\n1001\n" + std::string(name) + "\n");
+    units::bind(units::keyboard, std::make_shared<hookedkeyboard>(
+                                     keys, "hard.out", [] { fs::create_hard_link("same.out", "hard.out"); }));
+    EXPECT_EQ(run([] { tolvek(); }), std::nullopt);
+    const std::string out = output();
+    EXPECT_EQ(count(out, " COULD NOT OPEN FILE " + std::string(name) +
+                             "\n Name in use: the file is open on unit 22\n"),
+              1)
+        << out;
+    check(out);
+  }
 }
 
 // A name in a command file that cannot be opened (here an output file that

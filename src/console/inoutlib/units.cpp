@@ -145,6 +145,11 @@ bool FileChannel::cutback(long long bytes) {
   return true;
 }
 
+bool FileChannel::ison(dev_t dev, ino_t ino) {
+  struct stat st {};
+  return f_ && ::fstat(::fileno(f_), &st) == 0 && st.st_dev == dev && st.st_ino == ino;
+}
+
 namespace {
 
 // The new file written beside the one it replaces, put in its place by a
@@ -229,6 +234,17 @@ bool open(int unit, const std::string& path, Mode mode) {
   return true;
 }
 
+bool inuse(const std::string& path, std::string& why, int except) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  for (auto& [u, e] : table())
+    if (u != except && e.ch->ison(st.st_dev, st.st_ino)) {
+      why = "Name in use: the file is open on unit " + std::to_string(u);
+      return true;
+    }
+  return false;
+}
+
 namespace {
 
 // The new file of Mode::replace, in the folder of the file it replaces (a
@@ -249,6 +265,7 @@ bool openreplacing(int unit, const std::string& path, std::string& why) {
     why = std::strerror(errno);
     return false;
   }
+  if (inuse(target, why, unit)) return false;
   const std::size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
   const std::string base = "." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".new-" +
@@ -288,6 +305,7 @@ bool openregular(int unit, const std::string& path, Mode mode, std::string& why)
     return false;
   }
   if (mode == Mode::replace) return openreplacing(unit, path, why);
+  if (mode != Mode::read && inuse(path, why, unit)) return false;
   // Never truncated before it is known to be a regular file; O_NONBLOCK keeps
   // the opening of a pipe from waiting for its other end.
   int flags = O_CLOEXEC | O_NONBLOCK;

@@ -279,6 +279,43 @@ TEST_F(UnitsTest, AReplacedFileIsLostNeitherByAFailedWriteNorLeftBeside) {
   EXPECT_EQ(others({"set.txt", "link.txt", "real", "new.txt"}), none);
 }
 
+// No file open on a unit is written through another, by whatever name (the
+// same path spelt otherwise, a hard link, a link): that unit would go on
+// writing to a file no longer there, or the two would write over each
+// other. Reading it stays allowed, and so is writing it once it is closed.
+TEST_F(UnitsTest, AFileOpenOnAUnitIsWrittenByNoOther) {
+  namespace fs = std::filesystem;
+  std::string why;
+  ASSERT_TRUE(units::openregular(22, "sish.txt", units::Mode::create, why));
+  units::write(22, "header");
+  ASSERT_TRUE(units::flush(22));
+  fs::create_hard_link("sish.txt", "hard.txt");
+  fs::create_symlink("sish.txt", "link.txt");
+  fs::create_directory("sub");
+  for (const char* name : {"sish.txt", "./sish.txt", "sub/../sish.txt", "hard.txt", "link.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(units::inuse(name, why));
+    EXPECT_EQ(why, "Name in use: the file is open on unit 22");
+    EXPECT_FALSE(units::inuse(name, why, 22));
+    for (const auto mode : {units::Mode::write, units::Mode::append, units::Mode::replace}) {
+      why.clear();
+      EXPECT_FALSE(units::openregular(21, name, mode, why));
+      EXPECT_EQ(why, "Name in use: the file is open on unit 22");
+      EXPECT_FALSE(units::isopen(21));
+    }
+  }
+  EXPECT_FALSE(units::inuse("other.txt", why));
+  ASSERT_TRUE(units::openregular(11, "hard.txt", units::Mode::read, why));
+  EXPECT_EQ(units::read(11), "header");
+  units::close(11);
+  units::write(22, "record");
+  EXPECT_TRUE(units::close(22));
+  EXPECT_EQ(read_file("sish.txt"), "header\nrecord\n");
+  EXPECT_FALSE(units::inuse("hard.txt", why));
+  ASSERT_TRUE(units::openregular(21, "hard.txt", units::Mode::append, why)) << why;
+  EXPECT_TRUE(units::close(21));
+}
+
 TEST_F(UnitsTest, EndOfKeyboardEndsTheRunWithStatusTwo) {
   auto status = run([] { readanswer(); });
   EXPECT_EQ(status, 2);
