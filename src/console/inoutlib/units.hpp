@@ -67,6 +67,10 @@ class FileChannel : public Channel {
   bool cutback(long long bytes) override;
   bool ison(dev_t dev, ino_t ino) override;
 
+ protected:
+  std::FILE* file() const { return f_; }
+  long long taken() const { return taken_; }
+
  private:
   std::FILE* f_;
   bool owned_;
@@ -105,7 +109,9 @@ class StringChannel : public Channel {
 // create: a new file, never one that exists already. replace (openregular
 // only): a new file written beside the one named, under a name of its own,
 // that closing puts in its place only when everything written reached it; a
-// failed write leaves the former file as it was and nothing beside it.
+// failed write leaves the former file as it was and nothing beside it. Where
+// no file can be made beside it (a folder the user may not write), the file
+// itself is rewritten, and a failed write puts back what it held.
 enum class Mode { read, write, append, create, replace };
 
 // Binds a channel to a unit, replacing (and closing) what was there.
@@ -122,6 +128,10 @@ bool openregular(int unit, const std::string& path, Mode mode, std::string& why)
 // whatever name (a hard link, a link, another path to it): then true, with
 // the reason in `why`.
 bool inuse(const std::string& path, std::string& why, int except = 0);
+// A new file in the folder of `path`, under a hidden name with the process
+// number, made exclusively: never a file or a link that stands there. Its
+// descriptor, its name in `temp`; -1, with errno, when none can be made.
+int createbeside(const std::string& path, std::string& temp);
 bool isopen(int unit);
 // The name the unit was opened or bound with ("" when not open).
 std::string name(int unit);
