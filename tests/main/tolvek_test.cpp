@@ -641,10 +641,10 @@ TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
 
 // A page that cannot be written (a file-size limit stands for a full disk)
 // is lost output: status 3 however the run ended, the loss said, and no
-// torn file left under the page's name or beside it, nor the page of an
-// earlier run that stood under that name. The limit falls in the page's
-// first chunk, or one byte short of the whole page: in its last chunk,
-// which only closing the file writes.
+// torn file left under the page's name or beside it (under a hidden name
+// either), nor the page of an earlier run that stood under that name. The
+// limit falls in the page's first chunk, or one byte short of the whole
+// page: in its last chunk, which only closing the file writes.
 TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
   const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
   examples(workdir());
@@ -676,7 +676,7 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
                          ": error while writing to output stream\n"),
                 std::string::npos);
       for (const auto& f : fs::directory_iterator(workdir()))
-        EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
+        EXPECT_EQ(f.path().filename().string().find("pg-"), std::string::npos) << f.path();
     }
 }
 
@@ -717,7 +717,7 @@ TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
     const auto contours = r.out.find("PLOTTING LAT LONG CONTOURS");
     EXPECT_EQ(contours != std::string::npos && contours > r.out.find(c.said), c.tables > 0);
     for (const auto& f : fs::directory_iterator(dir))
-      EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
+      EXPECT_EQ(f.path().filename().string().find("pg-"), std::string::npos) << f.path();
   }
   const std::string sish = read_file(workdir() / "sish" / "sish.txt");
   ASSERT_EQ(sish.size(), 37u * (sishwidth + 1));
