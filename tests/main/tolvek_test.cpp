@@ -26,6 +26,7 @@
 #include "session.hpp"
 #include "support/filelimit.hpp"
 #include "support/harness.hpp"
+#include "support/unprivileged.hpp"
 
 namespace fs = std::filesystem;
 
@@ -514,6 +515,38 @@ TEST_F(Tolvek, AnOutputNameOpenOnAnotherUnitIsRefusedAndAskedAgain) {
         << out;
     check(out);
   }
+}
+
+// Settings that cannot be saved are lost output: the run says so, never
+// that the file was written, and ends with status 3. A folder at the
+// settings name, with the program as a user starts it; a settings file the
+// user may not write, as nobody (root writes it all the same).
+TEST_F(Tolvek, SettingsNotSavedEndTheRunWithStatusThree) {
+  const std::string keys = "\n10\n\n\n\n20\n\n9999\n\n";
+  fs::create_directory(workdir() / "folder");
+  fs::create_directory(workdir() / "folder" / "cgdev1_ini_u.txt");
+  const programrun r = runprogram(workdir() / "folder", keys, RLIM_INFINITY);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(count(r.out, " cgdev1_ini_u.txt IS NOT A REGULAR FILE\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
+            1)
+      << r.out;
+  EXPECT_EQ(count(r.out, "updated or created"), 0);
+  EXPECT_TRUE(fs::is_directory(workdir() / "folder" / "cgdev1_ini_u.txt"));
+
+  const unprivilegedrun u = asunprivileged(workdir(), [&] {
+    write_file("cgdev1_ini_u.txt", " 3 0\n");
+    fs::permissions("cgdev1_ini_u.txt", fs::perms::owner_read);
+    // Changed in the dialog, so due for saving.
+    keyboard("\n10\nn\n4\n0\n\n\n20\n\n9999\n\n");
+    int status = -1;
+    run([&] { status = tolvekrun(); });
+    const std::string out = output();
+    return std::to_string(status) + " " + std::to_string(count(out, " COULD NOT WRITE cgdev1_ini_u.txt\n")) +
+           std::to_string(count(out, "updated or created")) + " " + read_file("cgdev1_ini_u.txt");
+  });
+  if (!u.skip.empty()) GTEST_SKIP() << u.skip;
+  ASSERT_TRUE(u.said) << "the child process failed";
+  EXPECT_EQ(*u.said, "3 10  3 0\n");
 }
 
 // A name in a command file that cannot be opened (here an output file that
