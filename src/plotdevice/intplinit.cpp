@@ -60,10 +60,14 @@ std::optional<settings> readsettings() {
 }
 
 // The former file stays whole until the new one is: a full disk costs the
-// settings of this run only.
+// settings of this run only. Settings not saved are output lost, for the
+// run's exit status, as a refused write is.
 bool writesettings(const settings& s) {
   std::string why;
-  if (!units::openregular(settingsunit, settingsfile, units::Mode::replace, why)) return false;
+  if (!units::openregular(settingsunit, settingsfile, units::Mode::replace, why)) {
+    units::marklost();
+    return false;
+  }
   const std::string line1 =
       std::string(" ") + static_cast<char>('0' + s.pagesetup) + " " + static_cast<char>('0' + s.alias);
   units::write(settingsunit, line1);
@@ -155,6 +159,9 @@ void intplinit(const std::string& /*plotname*/, int itype) {
     sayline("cgdev1_ini_u.txt IS NOT A REGULAR FILE");
     sayline("===> SETTINGS KEPT FOR THIS RUN ONLY");
     warningtail00();
+    // Settings that cannot be read are due for writing: not saved, they
+    // are output lost.
+    units::marklost();
   }
   settings s = read.value_or(settings{});
   bool rewrite = usable && !read;
@@ -194,13 +201,14 @@ void intplinit(const std::string& /*plotname*/, int itype) {
   }
 
   // 4. Rewriting.
+  // A working folder that cannot take the file costs the saved settings,
+  // not the run; the file is said to be written only once it is.
   if (rewrite) {
-    sayline(rule);
-    sayline("cgdev1_ini_u.txt updated or created");
-    sayline(rule);
-    // A working folder that cannot take the file costs the saved settings,
-    // not the run.
-    if (!writesettings(s)) {
+    if (writesettings(s)) {
+      sayline(rule);
+      sayline("cgdev1_ini_u.txt updated or created");
+      sayline(rule);
+    } else {
       warninghead(intplinitid.name, intplinitid.version, intplinitid.date);
       sayline("COULD NOT WRITE cgdev1_ini_u.txt");
       sayline("===> SETTINGS KEPT FOR THIS RUN ONLY");

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/fpsblk.hpp"
@@ -24,6 +26,7 @@
 #include "session.hpp"
 #include "support/filelimit.hpp"
 #include "support/harness.hpp"
+#include "support/unprivileged.hpp"
 
 namespace fs = std::filesystem;
 
@@ -455,6 +458,97 @@ TEST_F(Tolvek, SiShFileUnderAnExistingName) {
   EXPECT_EQ(read_file(workdir() / "sish.txt"), sishheader() + "\n");
 }
 
+// Keyboard lines, with something done when a given line is read, before
+// the program takes it (a file the run made, linked under another name).
+class hookedkeyboard : public units::StringChannel {
+ public:
+  hookedkeyboard(std::string_view lines, std::string at, std::function<void()> hook)
+      : units::StringChannel(lines), at_(std::move(at)), hook_(std::move(hook)) {}
+  std::optional<std::string> readline() override {
+    std::optional<std::string> line = units::StringChannel::readline();
+    if (hook_ && line == at_) std::exchange(hook_, nullptr)();
+    return line;
+  }
+
+ private:
+  std::string at_;
+  std::function<void()> hook_;
+};
+
+// No output file is opened on a file open on another unit. The catalogue
+// written under the name of the Si-Sh file, open since the map's RUN, was
+// put in its place once the user agreed to replace it, and the next RUN's
+// header and records went to the file removed: now the name is refused as
+// in use, before any question of replacing, and asked again, and the Si-Sh
+// file gets both RUNs. The same file by another path, or through a hard
+// link made while it is open, is refused too.
+TEST_F(Tolvek, AnOutputNameOpenOnAnotherUnitIsRefusedAndAskedAgain) {
+  examples(workdir());
+  EXPECT_EQ(session("sish_name_in_use"), std::nullopt);
+  const std::string catalogue = read_file(workdir() / "mechanisms.hash");
+  auto check = [&](const std::string& out) {
+    EXPECT_EQ(count(out, "replace existing file"), 0);
+    EXPECT_EQ(read_file(workdir() / "other.out"), catalogue);
+    const auto sish = sishcheck::lines(read_file(workdir() / "same.out"));
+    ASSERT_EQ(sish.size(), 12u);
+    EXPECT_EQ(sish[0], sishheader());
+    EXPECT_EQ(sish[6], sishheader());
+  };
+  check(read_file(fs::path(TOLVEK_TESTS_DIR) / "main/golden/sish_name_in_use/expected.txt"));
+  const std::string input = read_file(fs::path(TOLVEK_TESTS_DIR) / "main/golden/sish_name_in_use/input.txt");
+  for (const char* name : {"./same.out", "hard.out"}) {
+    SCOPED_TRACE(name);
+    fresh();
+    examples(workdir());
+    std::string keys = input;
+    const std::string typed = "\n1200\n1001\nsame.out\n";
+    const auto at = keys.find(typed);
+    ASSERT_NE(at, std::string::npos);
+    keys.replace(at, typed.size(), "\n1200\n1001\n" + std::string(name) + "\n");
+    units::bind(units::keyboard, std::make_shared<hookedkeyboard>(
+                                     keys, "hard.out", [] { fs::create_hard_link("same.out", "hard.out"); }));
+    EXPECT_EQ(run([] { tolvek(); }), std::nullopt);
+    const std::string out = output();
+    EXPECT_EQ(count(out, " COULD NOT OPEN FILE " + std::string(name) +
+                             "\n Name in use: the file is open on unit 22\n"),
+              1)
+        << out;
+    check(out);
+  }
+}
+
+// Settings that cannot be saved are lost output: the run says so, never
+// that the file was written, and ends with status 3. A folder at the
+// settings name, with the program as a user starts it; a settings file the
+// user may not write, as nobody (root writes it all the same).
+TEST_F(Tolvek, SettingsNotSavedEndTheRunWithStatusThree) {
+  const std::string keys = "\n10\n\n\n\n20\n\n9999\n\n";
+  fs::create_directory(workdir() / "folder");
+  fs::create_directory(workdir() / "folder" / "cgdev1_ini_u.txt");
+  const programrun r = runprogram(workdir() / "folder", keys, RLIM_INFINITY);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(count(r.out, " cgdev1_ini_u.txt IS NOT A REGULAR FILE\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
+            1)
+      << r.out;
+  EXPECT_EQ(count(r.out, "updated or created"), 0);
+  EXPECT_TRUE(fs::is_directory(workdir() / "folder" / "cgdev1_ini_u.txt"));
+
+  const unprivilegedrun u = asunprivileged(workdir(), [&] {
+    write_file("cgdev1_ini_u.txt", " 3 0\n");
+    fs::permissions("cgdev1_ini_u.txt", fs::perms::owner_read);
+    // Changed in the dialog, so due for saving.
+    keyboard("\n10\nn\n4\n0\n\n\n20\n\n9999\n\n");
+    int status = -1;
+    run([&] { status = tolvekrun(); });
+    const std::string out = output();
+    return std::to_string(status) + " " + std::to_string(count(out, " COULD NOT WRITE cgdev1_ini_u.txt\n")) +
+           std::to_string(count(out, "updated or created")) + " " + read_file("cgdev1_ini_u.txt");
+  });
+  if (!u.skip.empty()) GTEST_SKIP() << u.skip;
+  ASSERT_TRUE(u.said) << "the child process failed";
+  EXPECT_EQ(*u.said, "3 10  3 0\n");
+}
+
 // A name in a command file that cannot be opened (here an output file that
 // exists) stops the command file with its notices, and the name is asked at
 // the keyboard. Before, the next lines were taken as names: the catalogue went
@@ -580,10 +674,10 @@ TEST_F(Tolvek, ThePageOpenWhenTheInputEndsIsDumped) {
 
 // A page that cannot be written (a file-size limit stands for a full disk)
 // is lost output: status 3 however the run ended, the loss said, and no
-// torn file left under the page's name or beside it, nor the page of an
-// earlier run that stood under that name. The limit falls in the page's
-// first chunk, or one byte short of the whole page: in its last chunk,
-// which only closing the file writes.
+// torn file left under the page's name or beside it (under a hidden name
+// either), nor the page of an earlier run that stood under that name. The
+// limit falls in the page's first chunk, or one byte short of the whole
+// page: in its last chunk, which only closing the file writes.
 TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
   const std::string draw = "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n";
   examples(workdir());
@@ -615,7 +709,7 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
                          ": error while writing to output stream\n"),
                 std::string::npos);
       for (const auto& f : fs::directory_iterator(workdir()))
-        EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
+        EXPECT_EQ(f.path().filename().string().find("pg-"), std::string::npos) << f.path();
     }
 }
 
@@ -656,7 +750,7 @@ TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
     const auto contours = r.out.find("PLOTTING LAT LONG CONTOURS");
     EXPECT_EQ(contours != std::string::npos && contours > r.out.find(c.said), c.tables > 0);
     for (const auto& f : fs::directory_iterator(dir))
-      EXPECT_EQ(f.path().filename().string().rfind("pg", 0), std::string::npos) << f.path();
+      EXPECT_EQ(f.path().filename().string().find("pg-"), std::string::npos) << f.path();
   }
   const std::string sish = read_file(workdir() / "sish" / "sish.txt");
   ASSERT_EQ(sish.size(), 37u * (sishwidth + 1));

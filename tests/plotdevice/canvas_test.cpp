@@ -1,10 +1,13 @@
 // The drawing layer on its own: a headless page read back pixel by pixel.
 #include "plotdevice/platform/canvas.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -14,6 +17,7 @@
 
 #include "plotdevice/pagepixels.hpp"
 #include "plotdevice/reference.hpp"
+#include "support/filelimit.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -224,6 +228,117 @@ TEST_F(CanvasTest, APageThatCannotBeDumpedIsSaidOnce) {
   EXPECT_EQ(out, " PAGE NOT WRITTEN TO " + prefix + "-001.png: error while writing to output stream\n");
   // Lost output, for the run's exit status.
   EXPECT_TRUE(units::lostdata());
+}
+
+// A page is written only into a file the program made new, then renamed to
+// the page's name: a link or a hard link planted at the old part name, at a
+// hidden name beside the page, or at the page's name itself, leads nothing
+// into the file it names, which stays as it was; the page stands under its
+// name as a file of its own.
+TEST_F(CanvasTest, APageIsWrittenIntoNoFileItDidNotMake) {
+  namespace fs = std::filesystem;
+  const std::string hidden = ".pg-001.png.new-" + std::to_string(::getpid()) + "-";
+  const struct {
+    const char* what;
+    const char* name;  // planted beside the page, or at its name
+    bool hard;
+  } cases[] = {
+      {"a link at the part name", "pg-001.png.part", false},
+      {"a hard link at the part name", "pg-001.png.part", true},
+      {"a link at the first hidden name", nullptr, false},
+      {"a hard link at the first hidden name", nullptr, true},
+      {"a link at the page's name", "pg-001.png", false},
+      {"a hard link at the page's name", "pg-001.png", true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    canvas::resetdumps();
+    for (const auto& f : fs::directory_iterator(workdir())) fs::remove(f.path());
+    const std::string planted = k.name ? k.name : hidden + "0";
+    write_file(workdir() / "notes.txt", "notes\n");
+    if (k.hard)
+      fs::create_hard_link(workdir() / "notes.txt", workdir() / planted);
+    else
+      fs::create_symlink("notes.txt", workdir() / planted);
+    setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+    c->moveto(0, 100.5);
+    c->lineto(300, 100.5);
+    c->stroke();
+    EXPECT_EQ(canvas::dump(*c), (workdir() / "pg-001.png").string());
+    EXPECT_EQ(read_file(workdir() / "notes.txt"), "notes\n");
+    EXPECT_FALSE(fs::is_symlink(workdir() / "pg-001.png"));
+    EXPECT_EQ(fs::hard_link_count(workdir() / "pg-001.png"), 1u);
+    const PagePixels one((workdir() / "pg-001.png").string());
+    ASSERT_TRUE(one.ok());
+    EXPECT_EQ(one.at(20, 100), black);
+    std::vector<std::string> names;
+    for (const auto& f : fs::directory_iterator(workdir())) names.push_back(f.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> want{"notes.txt", "pg-001.png"};
+    if (planted != "pg-001.png") want.push_back(planted);
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(names, want);
+  }
+  EXPECT_FALSE(units::lostdata());
+}
+
+// A page that cannot be written takes away an earlier page under its name,
+// and nothing else: an empty folder there, or a link and the file it names,
+// stay; the loss is said and counted all the same. A file open on a unit
+// under the page's name (another output named so) is neither written over
+// nor taken away, and the reason is said.
+TEST_F(CanvasTest, APageNotWrittenRemovesOnlyAnEarlierPage) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    const char* why;
+  } cases[] = {
+      {"an empty folder", [] { fs::create_directory("pg-001.png"); }, "error while writing to output stream"},
+      {"a link",
+       [] {
+         write_file("notes.txt", "notes\n");
+         fs::create_symlink("notes.txt", "pg-001.png");
+       },
+       "error while writing to output stream"},
+      {"a file open on a unit",
+       [] {
+         std::string why;
+         ASSERT_TRUE(units::openregular(22, "pg-001.png", units::Mode::create, why));
+         units::write(22, "header");
+       },
+       "Name in use: the file is open on unit 22"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    fresh();
+    canvas::resetnotices();
+    const std::string page = (workdir() / "pg-001.png").string();
+    setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+    k.plant();
+    const auto was = fs::symlink_status(page).type();
+    {
+      // A page cut short: the file-size limit falls in its first bytes.
+      const filesizelimit full(16);
+      ASSERT_TRUE(full.ok());
+      EXPECT_EQ(canvas::dump(*c), "");
+    }
+    EXPECT_EQ(fs::symlink_status(page).type(), was);
+    if (was == fs::file_type::symlink) {
+      std::error_code ec;
+      EXPECT_EQ(fs::read_symlink(page, ec), "notes.txt");
+      EXPECT_EQ(read_file(workdir() / "notes.txt"), "notes\n");
+    }
+    if (units::isopen(22)) {
+      units::write(22, "record");
+      EXPECT_TRUE(units::close(22));
+      EXPECT_EQ(read_file(page), "header\nrecord\n");
+    }
+    EXPECT_EQ(output(), " PAGE NOT WRITTEN TO " + page + ": " + k.why + "\n");
+    EXPECT_TRUE(units::lostdata());
+    for (const auto& f : fs::directory_iterator(workdir()))
+      EXPECT_EQ(f.path().filename().string().rfind(".pg", 0), std::string::npos) << f.path();
+  }
 }
 
 TEST_F(CanvasTest, SixtyThousandSymbolsDraw) {

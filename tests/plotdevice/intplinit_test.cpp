@@ -1,15 +1,20 @@
 // Opening the window: the settings file, the page set-up dialog, the window
 // rectangle on the virtual 1440 by 900 screen and the bounds listing.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "plotdevice/devicetest.hpp"
 #include "plotdevice/pagepixels.hpp"
 #include "plotdevice/windowrect.hpp"
 #include "support/filelimit.hpp"
+#include "support/unprivileged.hpp"
 
 namespace {
 
@@ -70,15 +75,18 @@ TEST_F(DeviceTest, UnwritableSettingsFileCostsOnlyTheSavedSettings) {
   EXPECT_EQ(run([] { intplinit("seis.ps", 2); }), std::nullopt);
   const std::string out = output();
   EXPECT_NE(out.find(" COULD NOT WRITE cgdev1_ini_u.txt"), std::string::npos);
+  EXPECT_EQ(out.find("updated or created"), std::string::npos);
   EXPECT_NE(out.find(" Starting QZ context"), std::string::npos);
   EXPECT_NE(view.cgctx, nullptr);
   EXPECT_EQ(windevsize.ipagesetup, 1);
+  EXPECT_TRUE(units::lostdata());
 }
 
 // The settings rewritten on a full disk (a file-size limit stands for it):
 // the former file stays as it was, whether it was read or could not be, and
 // no new file is left beside it. The run goes on with the settings chosen,
-// and the loss counts for the exit status as before.
+// the file is not said to be written, and the loss counts for the exit
+// status as before.
 TEST_F(DeviceTest, SettingsRewrittenOnAFullDiskLeaveTheFormerFile) {
   struct {
     const char* former;
@@ -100,7 +108,7 @@ TEST_F(DeviceTest, SettingsRewrittenOnAFullDiskLeaveTheFormerFile) {
       EXPECT_EQ(run([] { intplinit("seis.ps", 2); }), std::nullopt);
     }
     const std::string out = output();
-    EXPECT_NE(out.find(" cgdev1_ini_u.txt updated or created\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("updated or created"), std::string::npos) << out;
     EXPECT_NE(out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
               std::string::npos)
         << out;
@@ -114,7 +122,8 @@ TEST_F(DeviceTest, SettingsRewrittenOnAFullDiskLeaveTheFormerFile) {
 
 // A settings file that is no regular file is neither read nor written: a
 // pipe would wait for a writer for ever, a link to /dev/zero would be read
-// without end. The defaults serve the run, the choices made stay in it.
+// without end. The defaults serve the run, the choices made stay in it, and
+// the settings not saved count as lost output.
 TEST_F(DeviceTest, SettingsNameOfNoRegularFileKeepsTheDefaultsForTheRun) {
   const std::filesystem::path ini = "cgdev1_ini_u.txt";  // in each run's own folder
   const std::function<void()> make[] = {
@@ -138,7 +147,110 @@ TEST_F(DeviceTest, SettingsNameOfNoRegularFileKeepsTheDefaultsForTheRun) {
     EXPECT_EQ(out.find("COULD NOT WRITE"), std::string::npos);
     EXPECT_EQ(windevsize.ipagesetup, 3);
     EXPECT_FALSE(std::filesystem::is_regular_file(ini));
+    EXPECT_TRUE(units::lostdata());
   }
+}
+
+// A link at the settings name stays a link: the file it names, at the end
+// of a chain of links, is created when it is not there yet. Where it cannot
+// be (a missing folder, a link to itself, a loop), the settings are not
+// saved, said as for any other failure, and the link is left as it was. So
+// is every hidden name beside the file taken: no new one can be made.
+TEST_F(DeviceTest, ALinkToASettingsFileNotYetThereLeadsToTheFileCreated) {
+  namespace fs = std::filesystem;
+  const std::string hidden = ".settings-real.txt.new-" + std::to_string(::getpid()) + "-";
+  struct {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;  // name, what it names
+    const char* created;                                     // the file written, nullptr when none
+  } cases[] = {
+      {"to a file not yet there", {{"cgdev1_ini_u.txt", "settings-real.txt"}}, "settings-real.txt"},
+      {"a chain into a folder and out",
+       {{"cgdev1_ini_u.txt", "a"}, {"a", "sub/b"}, {"sub/b", "../settings-real.txt"}},
+       "settings-real.txt"},
+      {"into a missing folder", {{"cgdev1_ini_u.txt", "nodir/settings-real.txt"}}, nullptr},
+      {"to itself", {{"cgdev1_ini_u.txt", "cgdev1_ini_u.txt"}}, nullptr},
+      {"a loop of two", {{"cgdev1_ini_u.txt", "a"}, {"a", "cgdev1_ini_u.txt"}}, nullptr},
+      {"every hidden name taken", {{"cgdev1_ini_u.txt", "settings-real.txt"}}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    unsetenv("DISPLAY");
+    fs::create_directory("sub");
+    for (const auto& [name, to] : c.links) fs::create_symlink(to, name);
+    if (c.what == std::string("every hidden name taken"))
+      for (int n = 0; n < 100; ++n) write_file(hidden + std::to_string(n), "");
+    keyboard("\n\n\n");
+    EXPECT_EQ(run([] { intplinit("seis.ps", 2); }), std::nullopt);
+    const std::string out = output();
+    for (const auto& [name, to] : c.links) {
+      std::error_code ec;
+      EXPECT_EQ(fs::read_symlink(name, ec), to) << name;
+    }
+    if (c.created) {
+      EXPECT_EQ(read_file(c.created), " 1 1\n    \n");
+      EXPECT_EQ(read_file("cgdev1_ini_u.txt"), " 1 1\n    \n");
+      EXPECT_NE(out.find(" cgdev1_ini_u.txt updated or created\n"), std::string::npos) << out;
+      EXPECT_FALSE(units::lostdata());
+    } else {
+      EXPECT_FALSE(fs::exists("settings-real.txt"));
+      EXPECT_EQ(out.find("updated or created"), std::string::npos) << out;
+      EXPECT_NE(out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
+                std::string::npos)
+          << out;
+      EXPECT_TRUE(units::lostdata());
+    }
+    EXPECT_NE(out.find(" Starting QZ context"), std::string::npos);
+  }
+}
+
+// Permissions, which root passes by, as nobody: a settings file the user
+// may not write is refused, said, and left as it was; one the user may
+// write in a working folder the user may not is rewritten itself, and put
+// back as it was when the write is refused (a file-size limit).
+TEST_F(DeviceTest, SettingsFilesUnderPermissionsOfAnUnprivilegedUser) {
+  const unprivilegedrun r = asunprivileged(workdir(), [this] {
+    namespace fs = std::filesystem;
+    std::ostringstream said;
+    struct {
+      const char* what;
+      bool filewritable, folderwritable;
+      rlim_t limit;
+    } cases[] = {
+        {"file read-only", false, true, RLIM_INFINITY},
+        {"folder read-only", true, false, RLIM_INFINITY},
+        {"folder read-only, write refused", true, false, 7},
+    };
+    for (const auto& c : cases) {
+      // Each case in a folder of its own, made by the user.
+      fresh();
+      unsetenv("DISPLAY");
+      write_file("cgdev1_ini_u.txt", " 2 x\n");  // unreadable: the defaults are written
+      if (!c.filewritable) fs::permissions("cgdev1_ini_u.txt", fs::perms::owner_read);
+      if (!c.folderwritable) fs::permissions(workdir(), fs::perms::owner_read | fs::perms::owner_exec);
+      keyboard("\n\n\n");
+      {
+        const filesizelimit limit(c.limit);
+        run([] { intplinit("seis.ps", 2); });
+      }
+      const std::string out = output();
+      said << c.what << ": " << (out.find(" cgdev1_ini_u.txt updated or created\n") != std::string::npos)
+           << (out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n") != std::string::npos) << units::lostdata()
+           << " |" << read_file("cgdev1_ini_u.txt") << "|";
+      for (const auto& f : fs::directory_iterator(workdir())) said << " " << f.path().filename().string();
+      said << "\n";
+      fs::permissions(workdir(), fs::perms::owner_all);
+    }
+    TearDown();
+    return said.str();
+  });
+  if (!r.skip.empty()) GTEST_SKIP() << r.skip;
+  ASSERT_TRUE(r.said) << "the child process failed";
+  EXPECT_EQ(*r.said,
+            "file read-only: 011 | 2 x\n| cgdev1_ini_u.txt\n"
+            "folder read-only: 100 | 1 1\n    \n| cgdev1_ini_u.txt\n"
+            "folder read-only, write refused: 011 | 2 x\n| cgdev1_ini_u.txt\n");
 }
 
 TEST_F(DeviceTest, ScaleBeforeAnyOpeningAndForUnknownCodes) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -145,6 +146,11 @@ bool FileChannel::cutback(long long bytes) {
   return true;
 }
 
+bool FileChannel::ison(dev_t dev, ino_t ino) {
+  struct stat st {};
+  return f_ && ::fstat(::fileno(f_), &st) == 0 && st.st_dev == dev && st.st_ino == ino;
+}
+
 namespace {
 
 // The new file written beside the one it replaces, put in its place by a
@@ -168,6 +174,45 @@ class ReplacingChannel : public FileChannel {
 
  private:
   std::string temp_, target_;
+};
+
+// The file itself rewritten where no new one can be made beside it: written
+// over from its start and cut to what was written at a close that lost
+// nothing; at any other close, and when the channel goes unclosed, what it
+// held is put back. Overwriting in place, rather than emptying it first,
+// keeps the former blocks for putting back on a full disk.
+class RewritingChannel : public FileChannel {
+ public:
+  RewritingChannel(std::FILE* f, std::string former) : FileChannel(f, true), former_(std::move(former)) {}
+  ~RewritingChannel() override {
+    if (open_) putback();
+  }
+  bool close() override {
+    if (!open_) return FileChannel::close();
+    open_ = false;
+    const bool good = FileChannel::flush() && ::ftruncate(::fileno(file()), taken()) == 0;
+    if (!good) putback();
+    return FileChannel::close() && good;
+  }
+  // Neither told nor cut back: the writes do not go at the file's end.
+  std::optional<long long> unwritten() override { return std::nullopt; }
+  bool cutback(long long) override { return false; }
+
+ private:
+  void putback() {
+    // What waits in the buffer never reaches the file, not even at the close.
+    ::__fpurge(file());
+    const int fd = ::fileno(file());
+    for (std::size_t done = 0; done < former_.size();) {
+      const ssize_t n = ::pwrite(fd, former_.data() + done, former_.size() - done, static_cast<off_t>(done));
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    (void)::ftruncate(fd, static_cast<off_t>(former_.size()));
+  }
+
+  std::string former_;
+  bool open_ = true;
 };
 
 }  // namespace
@@ -229,19 +274,124 @@ bool open(int unit, const std::string& path, Mode mode) {
   return true;
 }
 
+int createbeside(const std::string& path, std::string& temp) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string base = "." + path.substr(slash == std::string::npos ? 0 : slash + 1) + ".new-" +
+                           std::to_string(::getpid()) + "-";
+  int fd = -1;
+  // A name taken (by a run of the same number long gone, or planted) is
+  // passed over: the next one is tried.
+  for (int n = 0; fd < 0 && n < 100; ++n) {
+    temp = folder + base + std::to_string(n);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  return fd;
+}
+
+bool inuse(const std::string& path, std::string& why, int except) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  for (auto& [u, e] : table())
+    if (u != except && e.ch->ison(st.st_dev, st.st_ino)) {
+      why = "Name in use: the file is open on unit " + std::to_string(u);
+      return true;
+    }
+  return false;
+}
+
 namespace {
+
+// The file a name leads to, its links followed to the end of their chain,
+// where the last may name a file not yet there in a folder that is: that
+// file is the one to create, and the links stay. False, with errno, for a
+// chain that loops or leads into a missing folder.
+bool leadsto(const std::string& path, std::string& target) {
+  std::string p = path;
+  for (int links = 0;; ++links) {
+    if (char* real = ::realpath(p.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+      return true;
+    }
+    if (errno != ENOENT) return false;
+    struct stat st {};
+    const std::size_t slash = p.rfind('/');
+    if (::lstat(p.c_str(), &st) != 0) {
+      // The last name is not there: its folder must be.
+      if (errno != ENOENT) return false;
+      const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : p.substr(0, slash);
+      char* real = ::realpath(folder.c_str(), nullptr);
+      if (!real) return false;
+      target =
+          std::string(real) + (real[1] ? "/" : "") + p.substr(slash == std::string::npos ? 0 : slash + 1);
+      std::free(real);
+      return true;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      errno = ENOENT;
+      return false;
+    }
+    if (links >= 40) {
+      errno = ELOOP;
+      return false;
+    }
+    char next[PATH_MAX];
+    const ssize_t n = ::readlink(p.c_str(), next, sizeof next);
+    if (n < 0) return false;
+    if (static_cast<std::size_t>(n) == sizeof next) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    const std::string to(next, static_cast<std::size_t>(n));
+    // A relative link is read from the folder that holds it.
+    p = to.front() == '/' || slash == std::string::npos ? to : p.substr(0, slash + 1) + to;
+  }
+}
+
+// Mode::replace where the folder takes no new file: the file itself, what it
+// holds kept for putting back.
+bool openrewriting(int unit, const std::string& path, const std::string& target, std::string& why) {
+  const int fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = notregular(st);
+    ::close(fd);
+    return false;
+  }
+  std::string former(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t done = 0;
+  for (ssize_t n = 1; done < former.size() && n > 0; done += static_cast<std::size_t>(n)) {
+    n = ::pread(fd, former.data() + done, former.size() - done, static_cast<off_t>(done));
+    if (n < 0) n = 0;
+  }
+  std::FILE* f = nullptr;
+  if (done != former.size() || ::fcntl(fd, F_SETFL, 0) != 0 || !(f = ::fdopen(fd, "w"))) {
+    why = done != former.size() ? "The file could not be read whole" : std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  bind(unit, std::make_shared<RewritingChannel>(f, std::move(former)), path);
+  why.clear();
+  return true;
+}
 
 // The new file of Mode::replace, in the folder of the file it replaces (a
 // rename within one folder is atomic), under a hidden name with the process
 // number that no one's file takes by accident and that is never opened if it
-// exists. Where the name is a link, the file it leads to is replaced and the
-// link stays; a file that may not be written keeps refusing, and the new one
-// takes its permissions.
+// exists. Where the name is a link, the file it leads to is replaced, or
+// created, and the link stays; a file that may not be written keeps
+// refusing, and the new one takes its permissions.
 bool openreplacing(int unit, const std::string& path, std::string& why) {
-  std::string target = path;
-  if (char* real = ::realpath(path.c_str(), nullptr)) {
-    target = real;
-    std::free(real);
+  std::string target;
+  if (!leadsto(path, target)) {
+    why = std::strerror(errno);
+    return false;
   }
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -249,19 +399,14 @@ bool openreplacing(int unit, const std::string& path, std::string& why) {
     why = std::strerror(errno);
     return false;
   }
-  const std::size_t slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string base = "." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".new-" +
-                           std::to_string(::getpid()) + "-";
+  if (inuse(target, why, unit)) return false;
   std::string temp;
-  int fd = -1;
-  for (int n = 0; fd < 0 && n < 100; ++n) {
-    temp = folder + base + std::to_string(n);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
+  const int fd = createbeside(target, temp);
   if (fd < 0) {
-    why = std::strerror(errno);
+    const int err = errno;
+    // A folder the user may not write, holding a file the user may.
+    if (exists && err != EEXIST) return openrewriting(unit, path, target, why);
+    why = std::strerror(err);
     return false;
   }
   if (exists) ::fchmod(fd, st.st_mode & 07777);
@@ -288,6 +433,7 @@ bool openregular(int unit, const std::string& path, Mode mode, std::string& why)
     return false;
   }
   if (mode == Mode::replace) return openreplacing(unit, path, why);
+  if (mode != Mode::read && inuse(path, why, unit)) return false;
   // Never truncated before it is known to be a regular file; O_NONBLOCK keeps
   // the opening of a pipe from waiting for its other end.
   int flags = O_CLOEXEC | O_NONBLOCK;

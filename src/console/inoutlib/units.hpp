@@ -2,6 +2,8 @@
 // The unit table: every line of text the program reads or writes goes through
 // a numbered unit (5 keyboard, 6 console, 15 command file, 11/21/22 catalogue
 // and Si-Sh files, ...). Tests bind in-memory channels to 5 and 6.
+#include <sys/types.h>
+
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -41,6 +43,11 @@ class Channel {
     (void)bytes;
     return false;
   }
+  // Whether the channel is open on that file (device and inode).
+  virtual bool ison(dev_t dev, ino_t ino) {
+    (void)dev, (void)ino;
+    return false;
+  }
 };
 
 // A C stream: files opened by name, or the process's standard streams.
@@ -58,6 +65,11 @@ class FileChannel : public Channel {
   std::optional<long long> unwritten() override;
   // A regular file only.
   bool cutback(long long bytes) override;
+  bool ison(dev_t dev, ino_t ino) override;
+
+ protected:
+  std::FILE* file() const { return f_; }
+  long long taken() const { return taken_; }
 
  private:
   std::FILE* f_;
@@ -97,7 +109,9 @@ class StringChannel : public Channel {
 // create: a new file, never one that exists already. replace (openregular
 // only): a new file written beside the one named, under a name of its own,
 // that closing puts in its place only when everything written reached it; a
-// failed write leaves the former file as it was and nothing beside it.
+// failed write leaves the former file as it was and nothing beside it. Where
+// no file can be made beside it (a folder the user may not write), the file
+// itself is rewritten, and a failed write puts back what it held.
 enum class Mode { read, write, append, create, replace };
 
 // Binds a channel to a unit, replacing (and closing) what was there.
@@ -105,10 +119,19 @@ void bind(int unit, std::shared_ptr<Channel> ch, std::string name = "");
 // Opens a file by name on a unit; false when the system refuses it.
 bool open(int unit, const std::string& path, Mode mode);
 // Opens a regular file only: a pipe, a device, a folder or a link to one of
-// them is refused without waiting on it. False, with the reason in `why`
-// ("No such file or directory", "File exists", "Not a regular file", ...),
-// when it cannot be opened.
+// them is refused without waiting on it, and a file open on another unit is
+// never written. False, with the reason in `why` ("No such file or
+// directory", "File exists", "Not a regular file", ...), when it cannot be
+// opened.
 bool openregular(int unit, const std::string& path, Mode mode, std::string& why);
+// Whether the file of that name is open on a unit other than `except`, by
+// whatever name (a hard link, a link, another path to it): then true, with
+// the reason in `why`.
+bool inuse(const std::string& path, std::string& why, int except = 0);
+// A new file in the folder of `path`, under a hidden name with the process
+// number, made exclusively: never a file or a link that stands there. Its
+// descriptor, its name in `temp`; -1, with errno, when none can be made.
+int createbeside(const std::string& path, std::string& temp);
 bool isopen(int unit);
 // The name the unit was opened or bound with ("" when not open).
 std::string name(int unit);

@@ -83,6 +83,10 @@ bool choose(std::string& fname, std::string& tried, std::string& why, std::strin
       return false;
     }
     if (k == std::filesystem::file_type::regular) {
+      // A file open on another unit (the Si-Sh file, the command file, by
+      // whatever name) is never offered for replacing: that unit would go on
+      // with a file no longer there.
+      if (units::inuse(tried, why, unit)) return false;
       bool replace = false;
       int ier = 0;
       inlogicdef(replace, "replace existing file", false, ier);

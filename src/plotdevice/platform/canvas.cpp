@@ -6,6 +6,8 @@
 #include <cairo-xlib.h>
 #include <cairo.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -1047,32 +1049,46 @@ std::string dump(Context& c) {
   std::snprintf(num, sizeof num, "-%03d.png", ++dumpcount);
   std::string name = std::string(prefix) + num;
   cairo_surface_flush(c.surface());
-  // Written under a name of its own in the same folder and renamed when
-  // whole: a page cut short (a full disk) never stands under the page's name.
-  const std::string part = name + ".part";
+  // Written under a hidden name of its own in the same folder, made new (a
+  // link or a file planted there is never written through), and renamed
+  // when whole: a page cut short (a full disk) never stands under the
+  // page's name. Nor is a page put over a file open on a unit, which would
+  // go on writing to a file no longer there.
+  std::string part, why;
   cairo_status_t st = CAIRO_STATUS_WRITE_ERROR;
-  if (std::FILE* f = std::fopen(part.c_str(), "wb")) {
-    st = cairo_surface_write_to_png_stream(
-        c.surface(),
-        [](void* file, const unsigned char* data, unsigned int n) {
-          return std::fwrite(data, 1, n, static_cast<std::FILE*>(file)) == n ? CAIRO_STATUS_SUCCESS
-                                                                             : CAIRO_STATUS_WRITE_ERROR;
-        },
-        f);
-    if (std::fclose(f) != 0 && st == CAIRO_STATUS_SUCCESS) st = CAIRO_STATUS_WRITE_ERROR;
+  const bool held = units::inuse(name, why);
+  const int fd = held ? -1 : units::createbeside(name, part);
+  if (fd >= 0) {
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (f) {
+      st = cairo_surface_write_to_png_stream(
+          c.surface(),
+          [](void* file, const unsigned char* data, unsigned int n) {
+            return std::fwrite(data, 1, n, static_cast<std::FILE*>(file)) == n ? CAIRO_STATUS_SUCCESS
+                                                                               : CAIRO_STATUS_WRITE_ERROR;
+          },
+          f);
+      if (std::fclose(f) != 0 && st == CAIRO_STATUS_SUCCESS) st = CAIRO_STATUS_WRITE_ERROR;
+    } else {
+      ::close(fd);
+    }
     if (st == CAIRO_STATUS_SUCCESS && std::rename(part.c_str(), name.c_str()) != 0)
       st = CAIRO_STATUS_WRITE_ERROR;
-    if (st != CAIRO_STATUS_SUCCESS) std::remove(part.c_str());
+    if (st != CAIRO_STATUS_SUCCESS) ::unlink(part.c_str());
   }
   if (st != CAIRO_STATUS_SUCCESS) {
-    // A page of an earlier run under the name would pass for this one.
-    std::remove(name.c_str());
+    // A page of an earlier run under the name would pass for this one. Only
+    // such a page goes: a regular file of this user, open on no unit, never
+    // a folder, nor a link or what it leads to.
+    struct stat was {};
+    if (!held && ::lstat(name.c_str(), &was) == 0 && S_ISREG(was.st_mode) && was.st_uid == ::geteuid())
+      ::unlink(name.c_str());
     // A page lost is output lost: the run's exit status says so.
     units::marklost();
     // Said once a run: a wrong folder would otherwise repeat it for every page.
     if (!toldnodump) {
       toldnodump = true;
-      sayline("PAGE NOT WRITTEN TO " + name + ": " + cairo_status_to_string(st));
+      sayline("PAGE NOT WRITTEN TO " + name + ": " + (held ? why : cairo_status_to_string(st)));
     }
     return "";
   }

@@ -1,14 +1,17 @@
 #include "console/inoutlib/units.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <vector>
 
 #include "console/inoutlib/iocom.hpp"
 #include "support/filelimit.hpp"
 #include "support/harness.hpp"
+#include "support/unprivileged.hpp"
 
 namespace {
 
@@ -277,6 +280,129 @@ TEST_F(UnitsTest, AReplacedFileIsLostNeitherByAFailedWriteNorLeftBeside) {
   EXPECT_FALSE(units::openregular(71, "no/such/folder.txt", units::Mode::replace, why));
   EXPECT_EQ(why, "No such file or directory");
   EXPECT_EQ(others({"set.txt", "link.txt", "real", "new.txt"}), none);
+}
+
+// The new file of a replacing is made under a hidden name no file stands
+// at: a name taken, by a file or by a link planted there, is passed over and
+// left as it was; with every one taken the file is not replaced.
+TEST_F(UnitsTest, AHiddenNameTakenIsPassedOver) {
+  namespace fs = std::filesystem;
+  const std::string hidden = ".set.txt.new-" + std::to_string(::getpid()) + "-";
+  write_file("set.txt", "former\n");
+  write_file("notes.txt", "notes\n");
+  write_file(hidden + "0", "planted\n");
+  fs::create_symlink("notes.txt", hidden + "1");
+  std::string why;
+  ASSERT_TRUE(units::openregular(71, "set.txt", units::Mode::replace, why)) << why;
+  units::write(71, "latter");
+  EXPECT_TRUE(units::close(71));
+  EXPECT_EQ(read_file("set.txt"), "latter\n");
+  EXPECT_EQ(read_file(hidden + "0"), "planted\n");
+  EXPECT_TRUE(fs::is_symlink(hidden + "1"));
+  EXPECT_EQ(read_file("notes.txt"), "notes\n");
+
+  for (int n = 2; n < 100; ++n) write_file(hidden + std::to_string(n), "");
+  EXPECT_FALSE(units::openregular(71, "set.txt", units::Mode::replace, why));
+  EXPECT_EQ(why, "File exists");
+  EXPECT_FALSE(units::isopen(71));
+  EXPECT_EQ(read_file("set.txt"), "latter\n");
+  EXPECT_EQ(read_file("notes.txt"), "notes\n");
+}
+
+// No file open on a unit is written through another, by whatever name (the
+// same path spelt otherwise, a hard link, a link): that unit would go on
+// writing to a file no longer there, or the two would write over each
+// other. Reading it stays allowed, and so is writing it once it is closed.
+TEST_F(UnitsTest, AFileOpenOnAUnitIsWrittenByNoOther) {
+  namespace fs = std::filesystem;
+  std::string why;
+  ASSERT_TRUE(units::openregular(22, "sish.txt", units::Mode::create, why));
+  units::write(22, "header");
+  ASSERT_TRUE(units::flush(22));
+  fs::create_hard_link("sish.txt", "hard.txt");
+  fs::create_symlink("sish.txt", "link.txt");
+  fs::create_directory("sub");
+  for (const char* name : {"sish.txt", "./sish.txt", "sub/../sish.txt", "hard.txt", "link.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(units::inuse(name, why));
+    EXPECT_EQ(why, "Name in use: the file is open on unit 22");
+    EXPECT_FALSE(units::inuse(name, why, 22));
+    for (const auto mode : {units::Mode::write, units::Mode::append, units::Mode::replace}) {
+      why.clear();
+      EXPECT_FALSE(units::openregular(21, name, mode, why));
+      EXPECT_EQ(why, "Name in use: the file is open on unit 22");
+      EXPECT_FALSE(units::isopen(21));
+    }
+  }
+  EXPECT_FALSE(units::inuse("other.txt", why));
+  ASSERT_TRUE(units::openregular(11, "hard.txt", units::Mode::read, why));
+  EXPECT_EQ(units::read(11), "header");
+  units::close(11);
+  units::write(22, "record");
+  EXPECT_TRUE(units::close(22));
+  EXPECT_EQ(read_file("sish.txt"), "header\nrecord\n");
+  EXPECT_FALSE(units::inuse("hard.txt", why));
+  ASSERT_TRUE(units::openregular(21, "hard.txt", units::Mode::append, why)) << why;
+  EXPECT_TRUE(units::close(21));
+}
+
+// A file the user may write in a folder the user may not (root passes both
+// by: run as nobody): no file can be made beside it, so it is rewritten
+// itself, cut to its new length; a write refused (a file-size limit), or a
+// unit dropped unclosed, puts back what it held. A file the user may not
+// write is refused.
+TEST_F(UnitsTest, AFileInAFolderThatTakesNoNewFileIsRewrittenItself) {
+  const unprivilegedrun r = asunprivileged(workdir(), [] {
+    namespace fs = std::filesystem;
+    std::ostringstream said;
+    const std::string former = "the former content\n";
+    fs::create_directory("ro");
+    write_file("ro/set.txt", former);
+    fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec);
+    struct {
+      const char* what;
+      std::string text;
+      rlim_t limit;
+      bool close;
+    } cases[] = {
+        {"shorter", "short", RLIM_INFINITY, true},
+        {"longer", "a content longer than the former one", RLIM_INFINITY, true},
+        {"refused", "a content longer than the former one", 24, true},
+        {"unclosed", "a content longer than the former one", RLIM_INFINITY, false},
+    };
+    for (const auto& c : cases) {
+      write_file("ro/set.txt", former);
+      std::string why;
+      bool opened = false, closed = false;
+      {
+        const filesizelimit limit(c.limit);
+        opened = units::openregular(71, "ro/set.txt", units::Mode::replace, why);
+        units::write(71, c.text);
+        if (c.close)
+          closed = units::close(71);
+        else
+          units::reset();
+      }
+      said << c.what << ": " << opened << closed << " " << why << "|" << read_file("ro/set.txt") << "|";
+      for (const auto& f : fs::directory_iterator("ro")) said << " " << f.path().filename().string();
+      said << "\n";
+    }
+    fs::permissions("ro", fs::perms::owner_all);
+    write_file("mine.txt", former);
+    fs::permissions("mine.txt", fs::perms::owner_read);
+    std::string why;
+    said << "may not write: " << units::openregular(71, "mine.txt", units::Mode::replace, why) << " " << why
+         << "|" << read_file("mine.txt") << "|\n";
+    return said.str();
+  });
+  if (!r.skip.empty()) GTEST_SKIP() << r.skip;
+  ASSERT_TRUE(r.said) << "the child process failed";
+  EXPECT_EQ(*r.said,
+            "shorter: 11 |short\n| set.txt\n"
+            "longer: 11 |a content longer than the former one\n| set.txt\n"
+            "refused: 10 |the former content\n| set.txt\n"
+            "unclosed: 10 |the former content\n| set.txt\n"
+            "may not write: 0 Permission denied|the former content\n|\n");
 }
 
 TEST_F(UnitsTest, EndOfKeyboardEndsTheRunWithStatusTwo) {
