@@ -752,6 +752,44 @@ TEST_F(CanvasTest, SegmentsFromAfarOnBothSidesAreDrawnOnlyWhereTheirLineIsKnown)
   }
 }
 
+// Lines are drawn at most (margin - 2) / 5 wide, as a mitre beyond the
+// margin could otherwise reach the page: a horizontal line reaches the
+// page from above it when half its width, held so, is more than its height
+// above the page.
+TEST_F(CanvasTest, WideLinesAreHeldToWhatTheMarginLeavesRoomFor) {
+  const struct {
+    double width, above;
+    bool inks;
+  } cases[] = {
+      {20000, 8000, false},  // held to 9999.6
+      {8000, 3000, true},
+      {2000, 600, true},
+  };
+  for (const auto& k : cases) {
+    c->clear();
+    c->linewidth(k.width);
+    c->moveto(-100, 200 + k.above);
+    c->lineto(400, 200 + k.above);
+    c->stroke();
+    EXPECT_EQ(page().inked(0, 0, 299, 199), k.inks ? 300 * 200 : 0) << k.width;
+  }
+}
+
+// Texts as large, and starting as far off the page, as cairo places
+// right: one 60000 pixels high starting 60000 pixels left of the page inks
+// it (the stem of its fourth I covers it); its width is cairo's.
+TEST_F(CanvasTest, HugeTextsFromFarOffThePageAreDrawn) {
+  c->fontsize(60000);
+  c->fillcolor(0, 0, 0);
+  c->showtext(-60000, -1000, "IIII");
+  CairoPage ref(c->width(), c->height(), false);
+  ref.text(-60000, -1000, 60000, "IIII", 0, 0, 0);
+  EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0);
+  EXPECT_GT(page().inked(0, 0, 299, 199), 0);
+  EXPECT_NEAR(c->textwidth("IIII"), ref.advance(60000, "IIII"), 1e-6);
+  EXPECT_GT(c->textwidth("IIII"), 60000);
+}
+
 // The program's own symbols at the map's default sizes (27.34 pixels a cm):
 // the epicentre's circle (20 points, the last on the first) outlined and
 // filled, the polygon codes, the SH symbols' bars and arrows filled and
