@@ -353,8 +353,7 @@ void Context::dot(const Pt& p) {
 // put in dots_ instead.
 template <class Run>
 void Context::eachrun(Run&& run) {
-  const Box box{-margin, -margin, w_ + margin, h_ + margin};
-  auto in = [&box](const Pt& q) { return q.x >= box.x0 && q.x <= box.x1 && q.y >= box.y0 && q.y <= box.y1; };
+  const double x0 = -margin, y0 = -margin, x1 = w_ + margin, y1 = h_ + margin;
   dots_.clear();
   for (size_t k = 0; k < subs_.size(); ++k) {
     const size_t first = subs_[k].first;
@@ -364,7 +363,7 @@ void Context::eachrun(Run&& run) {
     const bool closed = subs_[k].closed;
     const Box b = bounds(p, n);
     const bool same = b.x0 == b.x1 && b.y0 == b.y1;
-    const bool inside = in({b.x0, b.y0}) && in({b.x1, b.y1});
+    const bool inside = b.x0 >= x0 && b.x1 <= x1 && b.y0 >= y0 && b.y1 <= y1;
     if (same) {
       // A segment of no length still marks its point.
       if (n >= 2 || closed) dots_.push_back(p[0]);
@@ -378,7 +377,7 @@ void Context::eachrun(Run&& run) {
     // through its first point is one, joined there.
     size_t start = 0;
     if (closed)
-      while (in(p[start])) ++start;
+      while (p[start].x >= x0 && p[start].x <= x1 && p[start].y >= y0 && p[start].y <= y1) ++start;
     const size_t nseg = closed ? n : n - 1;
     run_.clear();
     auto flush = [&] {
@@ -388,7 +387,7 @@ void Context::eachrun(Run&& run) {
     for (size_t s = 0; s < nseg; ++s) {
       const size_t i = closed ? (start + s) % n : s;
       Pt a = p[i], b = p[closed ? (i + 1) % n : i + 1];
-      const Clipped c = clipsegment(a, b, box);
+      const Clipped c = clipsegment(a, b, {x0, y0, x1, y1});
       if (!c.in || c.start) flush();
       if (!c.in) continue;
       if (run_.empty()) run_.push_back(a);
@@ -462,52 +461,57 @@ bool Context::coverdraw(const double* colour) {
 // the page, to poly(p, n).
 template <class Poly>
 void Context::eachpolygon(Poly&& poly) {
-  const Box box{-margin, -margin, w_ + margin, h_ + margin};
+  const double x0 = -margin, y0 = -margin, x1 = w_ + margin, y1 = h_ + margin;
   for (size_t k = 0; k < subs_.size(); ++k) {
     const size_t first = subs_[k].first;
     const size_t end = k + 1 < subs_.size() ? subs_[k + 1].first : pts_.size();
-    const size_t n = end - first;
-    if (n < 3) continue;
+    if (end - first < 3) continue;
     const Pt* p = &pts_[first];
-    const Box b = bounds(p, n);
-    if (b.x0 >= box.x0 && b.x1 <= box.x1 && b.y0 >= box.y0 && b.y1 <= box.y1) {
-      poly(p, n);
+    const Box b = bounds(p, end - first);
+    if (b.x0 >= x0 && b.x1 <= x1 && b.y0 >= y0 && b.y1 <= y1) {
+      poly(p, end - first);
       continue;
     }
-    // Not filled where an edge from afar may cross the page: a fill cut
-    // along the wrong line would be wrong all over the page.
-    bool told = true;
-    for (size_t i = 0; i < n && told; ++i) told = !undecided(p[i], p[(i + 1) % n], box);
-    if (!told) continue;
-    // Sutherland-Hodgman against the four sides of the box, a crossing
-    // reckoned from the end of its edge nearer to it.
-    clip_.assign(pts_.begin() + first, pts_.begin() + end);
-    for (int side = 0; side < 4 && !clip_.empty(); ++side) {
-      const int axis = side / 2;
-      const double edge = side == 0 ? box.x0 : side == 1 ? box.x1 : side == 2 ? box.y0 : box.y1;
-      auto in = [&](const Pt& q) {
-        const double v = axis ? q.y : q.x;
-        return side % 2 ? v <= edge : v >= edge;
-      };
-      auto cross = [&](const Pt& a, const Pt& b) {
-        const double v = across(a, b, axis, edge);
-        return axis ? Pt{v, edge} : Pt{edge, v};
-      };
-      work_.clear();
-      for (size_t i = 0; i < clip_.size(); ++i) {
-        const Pt& cur = clip_[i];
-        const Pt& prev = clip_[(i + clip_.size() - 1) % clip_.size()];
-        if (in(cur)) {
-          if (!in(prev)) work_.push_back(cross(prev, cur));
-          work_.push_back(cur);
-        } else if (in(prev)) {
-          work_.push_back(cross(prev, cur));
-        }
-      }
-      clip_.swap(work_);
-    }
-    if (clip_.size() >= 3) poly(clip_.data(), clip_.size());
+    if (clippolygon(p, end - first) && clip_.size() >= 3) poly(clip_.data(), clip_.size());
   }
+}
+
+// The polygon of n points, reaching beyond the margin round the page,
+// clipped to it in clip_; false when it is not to be filled.
+bool Context::clippolygon(const Pt* p, size_t n) {
+  const Box box{-margin, -margin, w_ + margin, h_ + margin};
+  // Not filled where an edge from afar may cross the page: a fill cut
+  // along the wrong line would be wrong all over the page.
+  for (size_t i = 0; i < n; ++i)
+    if (undecided(p[i], p[(i + 1) % n], box)) return false;
+  // Sutherland-Hodgman against the four sides of the box, a crossing
+  // reckoned from the end of its edge nearer to it.
+  clip_.assign(p, p + n);
+  for (int side = 0; side < 4 && !clip_.empty(); ++side) {
+    const int axis = side / 2;
+    const double edge = side == 0 ? box.x0 : side == 1 ? box.x1 : side == 2 ? box.y0 : box.y1;
+    auto in = [&](const Pt& q) {
+      const double v = axis ? q.y : q.x;
+      return side % 2 ? v <= edge : v >= edge;
+    };
+    auto cross = [&](const Pt& a, const Pt& b) {
+      const double v = across(a, b, axis, edge);
+      return axis ? Pt{v, edge} : Pt{edge, v};
+    };
+    work_.clear();
+    for (size_t i = 0; i < clip_.size(); ++i) {
+      const Pt& cur = clip_[i];
+      const Pt& prev = clip_[(i + clip_.size() - 1) % clip_.size()];
+      if (in(cur)) {
+        if (!in(prev)) work_.push_back(cross(prev, cur));
+        work_.push_back(cur);
+      } else if (in(prev)) {
+        work_.push_back(cross(prev, cur));
+      }
+    }
+    clip_.swap(work_);
+  }
+  return true;
 }
 
 bool Context::emitfill() {
