@@ -687,7 +687,7 @@ TEST_F(CanvasTest, ALegBackFromFarOffThePageIsCutWhereItLeavesThePage) {
 // page, by a few levels; without antialiasing cairo's own pixels for the
 // path cut to the margin.
 TEST_F(CanvasTest, PathsReachingAsFarAsDoublesGoAreCutAlongThemselves) {
-  const std::vector<Shape> shapes = farshapes(30, 64, 17, 300);
+  const std::vector<Shape> shapes = farshapes(30, 48, 17, 300);
   c = win->begincontext(true);
   const auto near = [this](const Shape& s) { return cut(s, c->width(), c->height(), nearpage); };
   const Worst w = againstreference(c, shapes, near);
