@@ -781,3 +781,32 @@ TEST_F(MapTest, EuropeWithItsCoastlines) {
     EXPECT_GT(inkat(ex, ey, 0, 0, 0), 0) << c.lon[i];
   }
 }
+
+// The polar gnomonic projection puts the equator 1e20 away: a coast out to
+// a point on the equator and back hands the plot device segments from some
+// 1e21 pixels to points on the page. Both legs leave the page side by side
+// toward the point's meridian, as they do when it lies a thousandth of a
+// degree north of the equator (some 4e6 pixels away), and nothing runs to
+// the page's upper left.
+TEST_F(MapTest, ACoastOutToTheEquatorOnThePolarGnomonicLeavesThePageTowardItsMeridian) {
+  const std::string head =
+      "P      1       3 1 W        0.000  40.00000  80.00000   0.00000  60.00000\n 40.00000 60.00000\n";
+  write_file(workdir() / "equator.gshhs", head + " 80.00000 0.00000\n 70.00000 60.00000\n");
+  write_file(workdir() / "north.gshhs", head + " 80.00000 0.00100\n 70.00000 60.00000\n");
+  // A RUN with each coast, then one without: each page dumped when the
+  // next RUN clears it, the last when the plot is closed.
+  ::setenv("TOLVEK_PAGE_DUMP", (workdir() / "pg").c_str(), 1);
+  EXPECT_EQ(
+      map("300\n17\n\n99\n320\n10\n10 90 10\n20\n-30 120 30\n99\n" + runclosed +
+          "99\n5\nequator.gshhs\n99\n" + "1000\n0\n99\n5\nnorth.gshhs\n99\n1000\n0\n99\n99\n20\n\n99\n"),
+      std::nullopt);
+  ::unsetenv("TOLVEK_PAGE_DUMP");
+  const std::string out = output();
+  EXPECT_EQ(count(out, "total nb of plotted curves =       1\n"), 2) << out;
+  const PagePixels equator((workdir() / "pg-001.png").string()), north((workdir() / "pg-002.png").string()),
+      none((workdir() / "pg-003.png").string());
+  ASSERT_TRUE(equator.ok() && north.ok() && none.ok());
+  EXPECT_GT(north.differing(none), 500);
+  // A few pixels of the legs a level apart.
+  EXPECT_EQ(equator.differing(north, 2), 0);
+}

@@ -681,17 +681,17 @@ TEST_F(CanvasTest, ShortEndLegsAfterATurnAreNoFurtherFromTheTrueCoverageThanCair
 }
 
 // Paths reaching far off the page, as zoomed-in maps and the gnomonic
-// projections near their horizon send them: points 1e5 to 1e10 pixels away
-// (evenly in the logarithm), lines through the page with turns on it, open
-// and closed, some filled; widths 0.6 to 2.5, so that some are drawn by the
-// device and some by cairo.
-std::vector<Shape> farshapes(unsigned seed, int count) {
+// projections near their horizon send them: points 1e5 to 1e10 pixels away,
+// or as far as asked (evenly in the logarithm), lines through the page with
+// turns on it, open and closed, some filled; widths 0.6 to 2.5, so that some
+// are drawn by the device and some by cairo.
+std::vector<Shape> farshapes(unsigned seed, int count, double nearest = 5, double farthest = 10) {
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> u(0, 1);
   using P = std::pair<double, double>;
   auto on = [&] { return P{20 + 260 * u(rng), 20 + 160 * u(rng)}; };
   auto away = [&](P q, double angle) {
-    const double d = std::pow(10.0, 5 + 5 * u(rng));
+    const double d = std::pow(10.0, nearest + (farthest - nearest) * u(rng));
     return P{q.first + d * std::cos(angle), q.second + d * std::sin(angle)};
   };
   auto far = [&] { return away(on(), 6.2832 * u(rng)); };
@@ -710,10 +710,13 @@ std::vector<Shape> farshapes(unsigned seed, int count) {
         break;
       case 1: {
         // A straight line from afar through the page and afar on the other
-        // side, then back to turn on the page and out.
+        // side, then back to turn on the page and out. Between ends beyond
+        // 1e12 pixels doubles cannot tell where the line crosses the page:
+        // there it goes through a point on it.
         const P q = on();
         const double a = 6.2832 * u(rng);
         p = {away(q, a), away(q, a + 3.14159265358979), on(), far()};
+        if (nearest > 12) p.insert(p.begin() + 1, q);
         closed = k % 8 == 5;
         break;
       }
@@ -775,6 +778,131 @@ TEST_F(CanvasTest, PathsReachingFarOffThePageWithoutAntialiasingAreCairosPixels)
     EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << "shape " << k << " width " << s.width;
     ++k;
   }
+}
+
+// Found through the device: an open path out to a point 1e200 pixels off
+// the page and back, its leg back cut from that far end, where the
+// rounding of its coordinates alone is some 1e184 pixels: the cut landed
+// on the page's left side, and rows 16 to 18 were inked all across the page
+// where the leg covers x = 69.2 on. Cut from its end on the page, it leaves
+// by the right side, beside the leg going out.
+TEST_F(CanvasTest, ALegBackFromFarOffThePageIsCutWhereItLeavesThePage) {
+  win = std::make_unique<canvas::Window>(canvas::Rect{0, 0, 120, 160}, "far");
+  c = win->begincontext(true);
+  const auto near = [this](const Shape& s) { return cut(s, c->width(), c->height(), nearpage); };
+  const Worst w = againstreference(c, {{{{99.0, 37.3}, {1e200, 17.4}, {69.2, 17.5}}, 1.63, false, false}}, near);
+  EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
+  EXPECT_EQ(page().inkcolumns(16, 18), std::make_pair(69, 159));
+}
+
+// Found far off: 8 of 327 random shapes with a point 1e17 to 1e18 pixels
+// away, most of those with one beyond 1e20, drew a line off the path. Far
+// paths at random, their points 1e17 to 1e300 pixels away: antialiased each
+// no further from the truth than cairo's on the path cut to a box round the
+// page, by a few levels; without antialiasing cairo's own pixels for the
+// path cut to the margin.
+TEST_F(CanvasTest, PathsReachingAsFarAsDoublesGoAreCutAlongThemselves) {
+  const std::vector<Shape> shapes = farshapes(30, 48, 17, 300);
+  c = win->begincontext(true);
+  const auto near = [this](const Shape& s) { return cut(s, c->width(), c->height(), nearpage); };
+  const Worst w = againstreference(c, shapes, near);
+  EXPECT_LE(w.excess, 3) << "ours " << w.ours << ", cairo's " << w.cairos;
+  c = win->begincontext(false);
+  const Ink stroke{0.2, 0.6, 0.9}, fill{0.9, 0.3, 0.1};
+  for (std::size_t k = 0; k < shapes.size(); ++k) {
+    const Shape& s = shapes[k];
+    c->clear();
+    draw(c, s, stroke, fill);
+    CairoPage ref(c->width(), c->height(), false);
+    draw(ref, cut(s, c->width(), c->height(), canvas::Context::margin), stroke, fill);
+    EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0) << "shape " << k << " width " << s.width;
+  }
+}
+
+// Segments both of whose ends lie beyond 1e13 pixels, on either side of the
+// page. Along a row or a column of pixels, stroked or as the edge of a
+// fill, they are drawn all across the page, and nowhere else. Aslant,
+// doubles cannot tell where they cross the page (a rounding of an end moves
+// the line by more than the page): nothing is drawn, neither they nor a
+// fill they bound, rather than a line off the path.
+TEST_F(CanvasTest, SegmentsFromAfarOnBothSidesAreDrawnOnlyWhereTheirLineIsKnown) {
+  const Ink black{0, 0, 0};
+  const double huge[] = {1e13, 3e17, 1e21, 1e100, 1e300};
+  for (double d0 : huge)
+    for (double d1 : huge) {
+      SCOPED_TRACE(testing::Message() << d0 << " " << d1);
+      c->clear();
+      draw(c, {{{-d0, 87.5}, {d1, 87.5}}, 1, false, false}, black, black);
+      draw(c, {{{150.5, d1}, {150.5, -d0}}, 1, false, false}, black, black);
+      {
+        auto p = page();
+        EXPECT_EQ(p.inked(0, 0, 299, 199), 300 + 199);
+        EXPECT_EQ(p.inkcolumns(87, 87), std::make_pair(0, 299));
+        EXPECT_EQ(p.inkrows(150, 150), std::make_pair(0, 199));
+      }
+      // A triangle above the row, its third corner as far up.
+      c->clear();
+      draw(c, {{{-d0, 87.5}, {d1, 87.5}, {0, d0}}, 1, true, true}, black, black);
+      auto p = page();
+      EXPECT_EQ(p.inked(0, 0, 299, 86), 0);
+      EXPECT_EQ(p.inked(0, 87, 299, 199), 300 * 113);
+    }
+  std::mt19937 rng(31);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int k = 0; k < 40; ++k) {
+    const double x = 20 + 260 * u(rng), y = 20 + 160 * u(rng), a = 6.2832 * u(rng);
+    const double d0 = std::pow(10.0, 13 + 287 * u(rng)), d1 = std::pow(10.0, 13 + 287 * u(rng));
+    const Path p = {{x + d0 * std::cos(a), y + d0 * std::sin(a)},
+                    {x - d1 * std::cos(a), y - d1 * std::sin(a)}};
+    c->clear();
+    draw(c, {p, k % 2 ? 3.0 : 1.0, false, false}, black, black);
+    EXPECT_EQ(page().inked(0, 0, 299, 199), 0) << d0 << " " << d1 << " at " << a;
+    // The edge of a fill, with a far corner on either side.
+    for (double side : {1.0, -1.0}) {
+      c->clear();
+      const double b = a + side * 1.5708, d2 = std::pow(10.0, 13 + 287 * u(rng));
+      draw(c, {{p[0], p[1], {x + d2 * std::cos(b), y + d2 * std::sin(b)}}, 1, true, true}, black, black);
+      EXPECT_EQ(page().inked(0, 0, 299, 199), 0) << d0 << " " << d1 << " at " << a;
+    }
+  }
+}
+
+// Lines are drawn at most (margin - 2) / 5 wide, as a mitre beyond the
+// margin could otherwise reach the page: a horizontal line reaches the
+// page from above it when half its width, held so, is more than its height
+// above the page.
+TEST_F(CanvasTest, WideLinesAreHeldToWhatTheMarginLeavesRoomFor) {
+  const struct {
+    double width, above;
+    bool inks;
+  } cases[] = {
+      {20000, 8000, false},  // held to 9999.6
+      {8000, 3000, true},
+      {2000, 600, true},
+  };
+  for (const auto& k : cases) {
+    c->clear();
+    c->linewidth(k.width);
+    c->moveto(-100, 200 + k.above);
+    c->lineto(400, 200 + k.above);
+    c->stroke();
+    EXPECT_EQ(page().inked(0, 0, 299, 199), k.inks ? 300 * 200 : 0) << k.width;
+  }
+}
+
+// Texts as large, and starting as far off the page, as cairo places
+// right: one 60000 pixels high starting 60000 pixels left of the page inks
+// it (the stem of its fourth I covers it); its width is cairo's.
+TEST_F(CanvasTest, HugeTextsFromFarOffThePageAreDrawn) {
+  c->fontsize(60000);
+  c->fillcolor(0, 0, 0);
+  c->showtext(-60000, -1000, "IIII");
+  CairoPage ref(c->width(), c->height(), false);
+  ref.text(-60000, -1000, 60000, "IIII", 0, 0, 0);
+  EXPECT_EQ(compare(c->surface(), ref.surface()).pixels, 0);
+  EXPECT_GT(page().inked(0, 0, 299, 199), 0);
+  EXPECT_NEAR(c->textwidth("IIII"), ref.advance(60000, "IIII"), 1e-6);
+  EXPECT_GT(c->textwidth("IIII"), 60000);
 }
 
 // The program's own symbols at the map's default sizes (27.34 pixels a cm):

@@ -287,6 +287,65 @@ TEST(CoverageTest, StrokesBeyondWhatCanBeKeptAreDrawnAnewAndGiveWayToNewOnes) {
   }
 }
 
+// Strokes of many pixels, of many rows, or of many points, more on every
+// page than the 4 MB kept of each hold, though far fewer than 8192: as
+// many as fit are painted from what was kept, on every page alike, the
+// rest drawn anew. Then pages of half as many others: what the earlier
+// pages kept gives way to them, and from their fourth page on all are
+// painted from what was kept.
+TEST(CoverageTest, StrokesBeyondTheBytesKeptAreDrawnAnewAndGiveWayToNewOnes) {
+  const struct {
+    const char* what;
+    int count;
+    std::vector<Pt> (*stroke)(int k, double shift);
+  } cases[] = {
+      // 1000 pixels in a row: 2600 hold 2.6 million pixels, beyond 2^21.
+      {"pixels", 2600,
+       [](int k, double shift) {
+         const double y = 10.5 + k % 780, x = 20 + k / 780 * 10 + shift;
+         return std::vector<Pt>{{x, y}, {x + 1000, y}};
+       }},
+      // 700 rows of a pixel each: 1000 hold 700000 runs, beyond 2^19.
+      {"runs", 1000,
+       [](int k, double shift) {
+         const double x = 20.5 + k + shift;
+         return std::vector<Pt>{{x, 50}, {x, 750}};
+       }},
+      // 300 points along a row: 1000 hold 300000 points, beyond 2^18.
+      {"points", 1000,
+       [](int k, double shift) {
+         const double y = 10.5 + k % 780, x = 20 + k / 780 * 500 + shift;
+         std::vector<Pt> p;
+         for (int i = 0; i < 300; ++i) p.push_back({x + i, y});
+         return p;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Page page(1100, 800, true);
+    // How many of the count strokes of a new page are painted from what
+    // was kept of them.
+    auto strokes = [&](int count, double shift) {
+      page.newpage();
+      const std::size_t before = page.replayed();
+      for (int k = 0; k < count; ++k)
+        if (!page.stroke(c.stroke(k, shift), 1)) ADD_FAILURE() << "stroke " << k << " left to cairo";
+      return page.replayed() - before;
+    };
+    std::vector<std::size_t> replayed;
+    for (int n = 0; n < 4; ++n) replayed.push_back(strokes(c.count, 0));
+    EXPECT_GT(replayed[2], c.count / 2u);
+    EXPECT_LT(replayed[2], std::size_t(c.count));
+    EXPECT_EQ(replayed[3], replayed[2]);
+    for (int n = 0; n < 5; ++n) {
+      const std::size_t others = strokes(c.count / 2, 0.25);
+      if (n >= 3) {
+        EXPECT_EQ(others, c.count / 2u) << "page " << n;
+      }
+    }
+  }
+}
+
 TEST(CoverageTest, WhatNeedsCairoIsLeftToIt) {
   Page page(64, 48, true);
   // A joint turning back on itself: too sharp for a mitre, its inner corner

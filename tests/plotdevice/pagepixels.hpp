@@ -4,7 +4,9 @@
 // (x + 0.5, y + 0.5) DE, counted from the lower-left corner.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 struct Rgb {
@@ -66,12 +68,15 @@ class PagePixels {
         }
     return {lo, hi};
   }
-  // The pixels of this page that differ from the other page's; those off
-  // the other page all do.
-  int differing(const PagePixels& other) const {
+  // The pixels of this page that differ from the other page's by more than
+  // `levels` in a channel; those off the other page all do.
+  int differing(const PagePixels& other, int levels = 0) const {
     int n = 0;
     for (int y = 0; y < height(); ++y)
-      for (int x = 0; x < width(); ++x) n += !(at(x, y) == other.at(x, y));
+      for (int x = 0; x < width(); ++x) {
+        const Rgb a = at(x, y), b = other.at(x, y);
+        n += b.r < 0 || std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > levels;
+      }
     return n;
   }
 

@@ -242,18 +242,28 @@ inline Worst againstreference(canvas::Context* c, const std::vector<Shape>& shap
 
 // ---------------------------------------------------------------- far off the page
 
-// A shape reaching far off the page, as cairo can draw it: cut in long
-// double to the box `reach` pixels round the page (w by h), segment by
-// segment, its polygon too when filled. An uncut end is its own point, so
-// consecutive segments inside stay one run with their joints; a closed path
-// leaving the box is followed from a point outside, and so stays joined at
-// its first point when that is inside. With `reach` beyond the widest mitre
-// (5 widths) and the pixel it touches, what is cut off cannot show.
+// A shape reaching far off the page, as cairo can draw it: cut in __float128
+// to the box `reach` pixels round the page (w by h), segment by segment,
+// its polygon too when filled, each cut reckoned from the end nearer to it
+// (from a far end, a point 1e300 away, no precision would do). An uncut end
+// is its own point, so consecutive segments inside stay one run with their
+// joints; a closed path leaving the box is followed from a point outside,
+// and so stays joined at its first point when that is inside. With `reach`
+// beyond the widest mitre (5 widths) and the pixel it touches, what is cut
+// off cannot show.
 inline Pieces cut(const Shape& s, int w, int h, double reach) {
-  using L = long double;
-  const L lo[2] = {-L(reach), -L(reach)}, hi[2] = {w + L(reach), h + L(reach)};
-  auto inside = [&](const std::pair<double, double>& q) {
+  using Q = __float128;
+  using P = std::pair<double, double>;
+  const Q lo[2] = {-Q(reach), -Q(reach)}, hi[2] = {w + Q(reach), h + Q(reach)};
+  auto coord = [](const P& q, int i) { return i ? q.second : q.first; };
+  auto inside = [&](const P& q) {
     return q.first >= lo[0] && q.first <= hi[0] && q.second >= lo[1] && q.second <= hi[1];
+  };
+  // How far outside the box a point lies, along an axis.
+  auto outside = [&](const P& q) {
+    Q most = 0;
+    for (int i = 0; i < 2; ++i) most = std::max({most, lo[i] - coord(q, i), coord(q, i) - hi[i]});
+    return most;
   };
   const Path& p = s.p;
   const std::size_t n = p.size();
@@ -270,55 +280,67 @@ inline Pieces cut(const Shape& s, int w, int h, double reach) {
       run.clear();
     };
     for (std::size_t k = 0; k < (closed ? n : n - 1); ++k) {
-      const auto& a = p[(start + k) % n];
-      const auto& b = p[(start + k + 1) % n];
-      const L ax = a.first, ay = a.second, d[2] = {L(b.first) - ax, L(b.second) - ay};
-      const L o[2] = {ax, ay};
-      L t0 = 0, t1 = 1;
+      const P& a = p[(start + k) % n];
+      const P& b = p[(start + k + 1) % n];
+      // The part inside, from the end nearer the box (u from 0 to 1 away
+      // from it): a cut at the far end is then near the box too.
+      const bool flip = outside(b) < outside(a);
+      const P& e = flip ? b : a;
+      const P& f = flip ? a : b;
+      const Q o[2] = {e.first, e.second}, d[2] = {Q(f.first) - o[0], Q(f.second) - o[1]};
+      Q u0 = 0, u1 = 1;
       bool in = true;
       for (int i = 0; i < 2 && in; ++i) {
         if (d[i] == 0) {
           in = o[i] >= lo[i] && o[i] <= hi[i];
           continue;
         }
-        L r0 = (lo[i] - o[i]) / d[i], r1 = (hi[i] - o[i]) / d[i];
+        Q r0 = (lo[i] - o[i]) / d[i], r1 = (hi[i] - o[i]) / d[i];
         if (r0 > r1) std::swap(r0, r1);
-        t0 = std::max(t0, r0), t1 = std::min(t1, r1);
-        in = t0 <= t1;
+        u0 = std::max(u0, r0), u1 = std::min(u1, r1);
+        in = u0 <= u1;
       }
-      if (!in || t0 > 0) flush();
+      auto at = [&](Q u) { return P(double(o[0] + u * d[0]), double(o[1] + u * d[1])); };
+      // Cut at a, at b.
+      const bool cuta = flip ? u1 < 1 : u0 > 0, cutb = flip ? u0 > 0 : u1 < 1;
+      if (!in || cuta) flush();
       if (!in) continue;
-      auto at = [&](L t) { return std::pair<double, double>(double(ax + t * d[0]), double(ay + t * d[1])); };
-      if (run.empty()) run.push_back(t0 > 0 ? at(t0) : a);
-      run.push_back(t1 < 1 ? at(t1) : b);
-      if (t1 < 1) flush();
+      if (run.empty()) run.push_back(cuta ? at(flip ? u1 : u0) : a);
+      run.push_back(cutb ? at(flip ? u0 : u1) : b);
+      if (cutb) flush();
     }
     flush();
   }
   if (s.filled) {
     // Sutherland-Hodgman, a side of the box at a time.
-    std::vector<std::pair<L, L>> poly(p.begin(), p.end()), next;
+    std::vector<std::pair<Q, Q>> poly(p.begin(), p.end()), next;
     for (int side = 0; side < 4 && !poly.empty(); ++side) {
       const int axis = side / 2;
-      const L edge = side % 2 ? hi[axis] : lo[axis];
-      auto in = [&](const std::pair<L, L>& q) {
-        const L v = axis ? q.second : q.first;
-        return side % 2 ? v <= edge : v >= edge;
-      };
+      const Q edge = side % 2 ? hi[axis] : lo[axis];
+      auto v = [axis](const std::pair<Q, Q>& q) { return axis ? q.second : q.first; };
+      auto in = [&](const std::pair<Q, Q>& q) { return side % 2 ? v(q) <= edge : v(q) >= edge; };
       next.clear();
       for (std::size_t i = 0; i < poly.size(); ++i) {
         const auto& a = poly[(i + poly.size() - 1) % poly.size()];
         const auto& b = poly[i];
         if (in(a) != in(b)) {
-          const L t = ((axis ? a.second : a.first) - edge) /
-                      ((axis ? a.second : a.first) - (axis ? b.second : b.first));
-          next.push_back({a.first + t * (b.first - a.first), a.second + t * (b.second - a.second)});
+          // From the end nearer the crossing.
+          const bool froma =
+              (v(a) > edge ? v(a) - edge : edge - v(a)) <= (v(b) > edge ? v(b) - edge : edge - v(b));
+          const auto& e = froma ? a : b;
+          const auto& f = froma ? b : a;
+          const Q t = (edge - v(e)) / (v(f) - v(e));
+          next.push_back({e.first + t * (f.first - e.first), e.second + t * (f.second - e.second)});
         }
         if (in(b)) next.push_back(b);
       }
       poly.swap(next);
     }
-    if (poly.size() >= 3) out.fills.push_back(Path(poly.begin(), poly.end()));
+    if (poly.size() >= 3) {
+      Path q;
+      for (const auto& [x, y] : poly) q.push_back({double(x), double(y)});
+      out.fills.push_back(q);
+    }
   }
   return out;
 }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -98,49 +99,118 @@ bool finite(double x, double y) {
   return std::isfinite(x) && std::isfinite(y);
 }
 
-// Liang-Barsky: clips the segment a-b to the box. An end inside is left as
-// it is, bit for bit, so that the segments meeting there still meet.
+// A box: the one strokes and fills are cut to, or the one round points.
+struct Box {
+  double x0, y0, x1, y1;
+};
+
+// A cut is computed from the end of its segment nearer to it, so that it is
+// off by a few roundings of that end's distance, not of the far one's (the
+// polar gnomonic map puts the equator some 1e21 pixels away, where one
+// rounding is 1e5 pixels). Within this distance of an end, sixteen of those
+// roundings stay under a 256th of a pixel, the rasterisers' grid.
+constexpr double nearend = 1.0 / 256 / (16 * std::numeric_limits<double>::epsilon());
+
+// Whether the point lies further than `nearend` outside the box.
+bool beyond(const Pt& p, const Box& b) {
+  return p.x < b.x0 - nearend || p.x > b.x1 + nearend || p.y < b.y0 - nearend || p.y > b.y1 + nearend;
+}
+
+// Where a segment a-b crosses the line x = edge (axis 0) or y = edge
+// (axis 1): the fraction of the segment from a, and back from b, each
+// reckoned from its own end, so that the one under a half keeps the
+// precision of the points near its end.
+struct Crossing {
+  double t, s;
+  int axis;  // -1: an end of the segment
+  double edge;
+};
+
+// Whether p lies before q on the segment, told from the end nearer to them:
+// from the far end both may round to 1.
+bool before(const Crossing& p, const Crossing& q) {
+  return p.t <= 0.5 || q.t <= 0.5 ? p.t < q.t : p.s > q.s;
+}
+
+// Liang-Barsky: the crossings where the segment a-b enters the box and
+// leaves it (an end where it is inside); false when it misses the box.
+// Coordinates are halved before they are subtracted, as the difference of
+// two may not fit a double.
+bool crossings(const Pt& a, const Pt& b, const Box& box, Crossing& in, Crossing& out) {
+  in = {0, 1, -1, 0};
+  out = {1, 0, -1, 0};
+  for (int axis = 0; axis < 2; ++axis) {
+    const double ac = axis ? a.y : a.x, bc = axis ? b.y : b.x;
+    const double lo = axis ? box.y0 : box.x0, hi = axis ? box.y1 : box.x1;
+    const double d = bc / 2 - ac / 2;
+    if (d == 0) {
+      if (ac < lo || ac > hi) return false;
+      continue;
+    }
+    auto at = [&](double edge) {
+      return Crossing{(edge / 2 - ac / 2) / d, (bc / 2 - edge / 2) / d, axis, edge};
+    };
+    const Crossing enter = at(d > 0 ? lo : hi), leave = at(d > 0 ? hi : lo);
+    if (before(out, enter) || before(leave, in)) return false;
+    if (before(in, enter)) in = enter;
+    if (before(leave, out)) out = leave;
+  }
+  return true;
+}
+
+// The other coordinate of the point where the segment a-b crosses the line
+// x = edge (axis 0) or y = edge (axis 1), which it does: from the end
+// nearer to that point, and held between the ends.
+double across(const Pt& a, const Pt& b, int axis, double edge) {
+  const double ai = axis ? a.y : a.x, bi = axis ? b.y : b.x;
+  const double aj = axis ? a.x : a.y, bj = axis ? b.x : b.y;
+  const double di = bi / 2 - ai / 2, dj = bj / 2 - aj / 2;
+  const double v = std::abs(edge - ai) <= std::abs(bi - edge) ? aj + 2 * ((edge / 2 - ai / 2) / di * dj)
+                                                              : bj - 2 * ((bi / 2 - edge / 2) / di * dj);
+  return std::clamp(v, std::min(aj, bj), std::max(aj, bj));
+}
+
+// The point of the segment a-b at a crossing where it enters or leaves the
+// box: on the side crossed, within the box.
+Pt cutpoint(const Pt& a, const Pt& b, const Crossing& c, const Box& box) {
+  const double v = across(a, b, c.axis, c.edge);
+  return c.axis == 0 ? Pt{c.edge, std::clamp(v, box.y0, box.y1)} : Pt{std::clamp(v, box.x0, box.x1), c.edge};
+}
+
+// Clips the segment a-b to the box. An end inside is left as it is, bit for
+// bit, so that the segments meeting there still meet. A segment both of
+// whose ends lie beyond `nearend` of the box, aslant, is left out: where it
+// crosses the page cannot be told in doubles, and no line is drawn rather
+// than one off the path.
 struct Clipped {
   bool in;          // some of it is inside
   bool start, end;  // a was cut, b was cut
 };
-Clipped clipsegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1,
-                    double y1) {
-  double t0 = 0, t1 = 1;
-  const double dx = bx - ax, dy = by - ay;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return {false, false, false};
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0) {
-      if (r > t1) return {false, false, false};
-      t0 = std::max(t0, r);
-    } else {
-      if (r < t0) return {false, false, false};
-      t1 = std::min(t1, r);
-    }
-  }
-  if (t1 < 1) {
-    bx = ax + t1 * dx;
-    by = ay + t1 * dy;
-  }
-  if (t0 > 0) {
-    ax += t0 * dx;
-    ay += t0 * dy;
-  }
-  return {true, t0 > 0, t1 < 1};
+Clipped clipsegment(Pt& a, Pt& b, const Box& box) {
+  if (a.x != b.x && a.y != b.y && beyond(a, box) && beyond(b, box)) return {false, false, false};
+  Crossing in, out;
+  if (!crossings(a, b, box, in, out)) return {false, false, false};
+  const Pt from = a;
+  if (in.axis >= 0) a = cutpoint(from, b, in, box);
+  if (out.axis >= 0) b = cutpoint(from, b, out, box);
+  return {true, in.axis >= 0, out.axis >= 0};
+}
+
+// Whether the fill of a polygon with the edge a-b cannot be told on the
+// page: both its ends beyond `nearend` of the box, aslant, and passing
+// within what the roundings of their coordinates may move it of the box
+// (twice the error of a cut from the end nearer the box).
+bool undecided(const Pt& a, const Pt& b, const Box& box) {
+  if (a.x == b.x || a.y == b.y || !beyond(a, box) || !beyond(b, box)) return false;
+  const double m = std::min(std::max(std::abs(a.x), std::abs(a.y)), std::max(std::abs(b.x), std::abs(b.y)));
+  const double r = 32 * std::numeric_limits<double>::epsilon() * m;
+  Crossing in, out;
+  return crossings(a, b, {box.x0 - r, box.y0 - r, box.x1 + r, box.y1 + r}, in, out);
 }
 
 // The box round n finite points, n > 0.
-struct Bounds {
-  double x0, y0, x1, y1;
-};
-Bounds bounds(const Pt* p, size_t n) {
-  Bounds b{p[0].x, p[0].y, p[0].x, p[0].y};
+Box bounds(const Pt* p, size_t n) {
+  Box b{p[0].x, p[0].y, p[0].x, p[0].y};
   for (size_t i = 1; i < n; ++i) {
     b.x0 = std::min(b.x0, p[i].x), b.x1 = std::max(b.x1, p[i].x);
     b.y0 = std::min(b.y0, p[i].y), b.y1 = std::max(b.y1, p[i].y);
@@ -293,7 +363,7 @@ void Context::eachrun(Run&& run) {
     const size_t n = end - first;
     const Pt* p = &pts_[first];
     const bool closed = subs_[k].closed;
-    const Bounds b = bounds(p, n);
+    const Box b = bounds(p, n);
     const bool same = b.x0 == b.x1 && b.y0 == b.y1;
     const bool inside = b.x0 >= x0 && b.x1 <= x1 && b.y0 >= y0 && b.y1 <= y1;
     if (same) {
@@ -318,14 +388,12 @@ void Context::eachrun(Run&& run) {
     };
     for (size_t s = 0; s < nseg; ++s) {
       const size_t i = closed ? (start + s) % n : s;
-      const Pt& a = p[i];
-      const Pt& b = p[closed ? (i + 1) % n : i + 1];
-      double ax = a.x, ay = a.y, bx = b.x, by = b.y;
-      const Clipped c = clipsegment(ax, ay, bx, by, x0, y0, x1, y1);
+      Pt a = p[i], b = p[closed ? (i + 1) % n : i + 1];
+      const Clipped c = clipsegment(a, b, {x0, y0, x1, y1});
       if (!c.in || c.start) flush();
       if (!c.in) continue;
-      if (run_.empty()) run_.push_back({ax, ay});
-      run_.push_back({bx, by});
+      if (run_.empty()) run_.push_back(a);
+      run_.push_back(b);
       if (c.end) flush();
     }
     flush();
@@ -401,50 +469,51 @@ void Context::eachpolygon(Poly&& poly) {
     const size_t end = k + 1 < subs_.size() ? subs_[k + 1].first : pts_.size();
     if (end - first < 3) continue;
     const Pt* p = &pts_[first];
-    const Bounds b = bounds(p, end - first);
+    const Box b = bounds(p, end - first);
     if (b.x0 >= x0 && b.x1 <= x1 && b.y0 >= y0 && b.y1 <= y1) {
       poly(p, end - first);
       continue;
     }
-    // Sutherland-Hodgman against the four sides of the box.
-    clip_.assign(pts_.begin() + first, pts_.begin() + end);
-    for (int side = 0; side < 4 && !clip_.empty(); ++side) {
-      auto in = [&](const Pt& q) {
-        switch (side) {
-          case 0:
-            return q.x >= x0;
-          case 1:
-            return q.x <= x1;
-          case 2:
-            return q.y >= y0;
-          default:
-            return q.y <= y1;
-        }
-      };
-      auto cross = [&](const Pt& a, const Pt& b) {
-        const double edge = side == 0 ? x0 : side == 1 ? x1 : side == 2 ? y0 : y1;
-        if (side < 2) {
-          const double t = (edge - a.x) / (b.x - a.x);
-          return Pt{edge, a.y + t * (b.y - a.y)};
-        }
-        const double t = (edge - a.y) / (b.y - a.y);
-        return Pt{a.x + t * (b.x - a.x), edge};
-      };
-      work_.clear();
-      for (size_t i = 0; i < clip_.size(); ++i) {
-        const Pt& cur = clip_[i];
-        const Pt& prev = clip_[(i + clip_.size() - 1) % clip_.size()];
-        if (in(cur)) {
-          if (!in(prev)) work_.push_back(cross(prev, cur));
-          work_.push_back(cur);
-        } else if (in(prev)) {
-          work_.push_back(cross(prev, cur));
-        }
-      }
-      clip_.swap(work_);
-    }
-    if (clip_.size() >= 3) poly(clip_.data(), clip_.size());
+    if (clippolygon(p, end - first) && clip_.size() >= 3) poly(clip_.data(), clip_.size());
   }
+}
+
+// The polygon of n points, reaching beyond the margin round the page,
+// clipped to it in clip_; false when it is not to be filled.
+bool Context::clippolygon(const Pt* p, size_t n) {
+  const Box box{-margin, -margin, w_ + margin, h_ + margin};
+  // Not filled where an edge from afar may cross the page: a fill cut
+  // along the wrong line would be wrong all over the page.
+  for (size_t i = 0; i < n; ++i)
+    if (undecided(p[i], p[(i + 1) % n], box)) return false;
+  // Sutherland-Hodgman against the four sides of the box, a crossing
+  // reckoned from the end of its edge nearer to it.
+  clip_.assign(p, p + n);
+  for (int side = 0; side < 4 && !clip_.empty(); ++side) {
+    const int axis = side / 2;
+    const double edge = side == 0 ? box.x0 : side == 1 ? box.x1 : side == 2 ? box.y0 : box.y1;
+    auto in = [&](const Pt& q) {
+      const double v = axis ? q.y : q.x;
+      return side % 2 ? v <= edge : v >= edge;
+    };
+    auto cross = [&](const Pt& a, const Pt& b) {
+      const double v = across(a, b, axis, edge);
+      return axis ? Pt{v, edge} : Pt{edge, v};
+    };
+    work_.clear();
+    for (size_t i = 0; i < clip_.size(); ++i) {
+      const Pt& cur = clip_[i];
+      const Pt& prev = clip_[(i + clip_.size() - 1) % clip_.size()];
+      if (in(cur)) {
+        if (!in(prev)) work_.push_back(cross(prev, cur));
+        work_.push_back(cur);
+      } else if (in(prev)) {
+        work_.push_back(cross(prev, cur));
+      }
+    }
+    clip_.swap(work_);
+  }
+  return true;
 }
 
 bool Context::emitfill() {

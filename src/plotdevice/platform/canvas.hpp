@@ -113,6 +113,7 @@ class Context {
   void eachrun(Run&& run);
   template <class Poly>
   void eachpolygon(Poly&& poly);
+  bool clippolygon(const Pt* p, size_t n);
   void emitstroke();
   bool coverstroke();
   bool emitfill();
