@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <vector>
 #include <utility>
 
 namespace units {
@@ -32,6 +33,12 @@ Entry* find(int unit) {
 }
 
 bool lost = false;
+
+// Every regular file a unit was bound to since the start of the run.
+std::vector<std::pair<dev_t, ino_t>>& seen() {
+  static std::vector<std::pair<dev_t, ino_t>> s;
+  return s;
+}
 
 // A unit whose written data did not all arrive. The standard streams'
 // failures are no loss of a file.
@@ -61,7 +68,19 @@ FileChannel::FileChannel(std::FILE* f, bool owned) : f_(f), owned_(owned) {
   // Catalogue files run to megabytes: a large buffer keeps writes cheap.
   if (owned_ && f_) std::setvbuf(f_, nullptr, _IOFBF, 1 << 16);
   struct stat st {};
-  if (owned_ && f_ && ::fstat(::fileno(f_), &st) == 0 && S_ISREG(st.st_mode)) size0_ = st.st_size;
+  if (f_ && ::fstat(::fileno(f_), &st) == 0 && S_ISREG(st.st_mode)) {
+    identity_ = std::make_pair(st.st_dev, st.st_ino);
+    if (owned_) size0_ = st.st_size;
+  }
+}
+
+void FileChannel::fail(int err) {
+  if (!failed_) err_ = err;
+  failed_ = true;
+}
+
+std::string FileChannel::failure() const {
+  return failed_ && err_ ? std::strerror(err_) : "";
 }
 
 FileChannel::~FileChannel() {
@@ -96,14 +115,14 @@ bool FileChannel::write(std::string_view text) {
   // A file the channel owns is used by this thread alone: no lock per line.
   const std::size_t n = owned_ ? ::fwrite_unlocked(text.data(), 1, text.size(), f_)
                                : std::fwrite(text.data(), 1, text.size(), f_);
-  if (!text.empty() && n != text.size()) failed_ = true;
+  if (!text.empty() && n != text.size()) fail(errno);
   if (!failed_) taken_ += static_cast<long long>(n);
   return !failed_;
 }
 
 bool FileChannel::flush() {
   if (!f_) return false;
-  if (std::fflush(f_) != 0) failed_ = true;
+  if (std::fflush(f_) != 0) fail(errno);
   return !failed_;
 }
 
@@ -111,7 +130,10 @@ bool FileChannel::close() {
   if (!f_) return !failed_;
   bool good = flush();
   if (owned_) {
-    if (std::fclose(f_) != 0) good = false;
+    if (std::fclose(f_) != 0) {
+      fail(errno);
+      good = false;
+    }
     f_ = nullptr;
   }
   return good && !failed_;
@@ -166,7 +188,10 @@ class ReplacingChannel : public FileChannel {
   bool close() override {
     if (temp_.empty()) return FileChannel::close();
     bool good = FileChannel::close();
-    if (good && ::rename(temp_.c_str(), target_.c_str()) != 0) good = false;
+    if (good && ::rename(temp_.c_str(), target_.c_str()) != 0) {
+      fail(errno);
+      good = false;
+    }
     if (!good) ::unlink(temp_.c_str());
     temp_.clear();
     return good;
@@ -190,7 +215,11 @@ class RewritingChannel : public FileChannel {
   bool close() override {
     if (!open_) return FileChannel::close();
     open_ = false;
-    const bool good = FileChannel::flush() && ::ftruncate(::fileno(file()), taken()) == 0;
+    bool good = FileChannel::flush();
+    if (good && ::ftruncate(::fileno(file()), taken()) != 0) {
+      fail(errno);
+      good = false;
+    }
     if (!good) putback();
     return FileChannel::close() && good;
   }
@@ -240,6 +269,7 @@ bool StringChannel::write(std::string_view text) {
 
 void bind(int unit, std::shared_ptr<Channel> ch, std::string nm) {
   if (Entry* e = find(unit)) e->ch->close();
+  if (const auto id = ch->identity()) seen().push_back(*id);
   table()[unit] = Entry{std::move(ch), std::move(nm), true};
 }
 
@@ -274,16 +304,26 @@ bool open(int unit, const std::string& path, Mode mode) {
   return true;
 }
 
-int createbeside(const std::string& path, std::string& temp) {
+std::string besidename(const std::string& path, int n) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string base = "." + path.substr(slash == std::string::npos ? 0 : slash + 1) + ".new-" +
-                           std::to_string(::getpid()) + "-";
+  // Not built from the name it stands beside: a name near the system's limit
+  // of 255 bytes would pass it.
+  char base[40];
+  std::snprintf(base, sizeof base, ".tolvek-%07ld-%02d.new", static_cast<long>(::getpid()), n);
+  return folder + base;
+}
+
+std::string besidefailure(int err) {
+  return err == EEXIST ? "Every hidden name for a new file in its folder is taken" : std::strerror(err);
+}
+
+int createbeside(const std::string& path, std::string& temp) {
   int fd = -1;
   // A name taken (by a run of the same number long gone, or planted) is
   // passed over: the next one is tried.
   for (int n = 0; fd < 0 && n < 100; ++n) {
-    temp = folder + base + std::to_string(n);
+    temp = besidename(path, n);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -296,6 +336,18 @@ bool inuse(const std::string& path, std::string& why, int except) {
   for (auto& [u, e] : table())
     if (u != except && e.ch->ison(st.st_dev, st.st_ino)) {
       why = "Name in use: the file is open on unit " + std::to_string(u);
+      return true;
+    }
+  return false;
+}
+
+bool usedbyrun(const std::string& path, std::string& why) {
+  if (inuse(path, why)) return true;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  for (const auto& [dev, ino] : seen())
+    if (dev == st.st_dev && ino == st.st_ino) {
+      why = "Name in use: the file was opened earlier in this run";
       return true;
     }
   return false;
@@ -406,7 +458,7 @@ bool openreplacing(int unit, const std::string& path, std::string& why) {
     const int err = errno;
     // A folder the user may not write, holding a file the user may.
     if (exists && err != EEXIST) return openrewriting(unit, path, target, why);
-    why = std::strerror(err);
+    why = besidefailure(err);
     return false;
   }
   if (exists) ::fchmod(fd, st.st_mode & 07777);
@@ -539,13 +591,19 @@ bool ok(int unit) {
   return e && e->ok;
 }
 
-bool close(int unit) {
+bool close(int unit, std::string& why) {
   auto it = table().find(unit);
   if (it == table().end()) return false;
   if (!it->second.ch->close()) failed(unit, it->second);
   const bool good = it->second.ok;
+  why = good ? "" : it->second.ch->failure();
   table().erase(it);
   return good;
+}
+
+bool close(int unit) {
+  std::string why;
+  return close(unit, why);
 }
 
 void closeall() {
@@ -566,6 +624,7 @@ void marklost() {
 
 void reset() {
   table().clear();
+  seen().clear();
   lost = false;
 }
 

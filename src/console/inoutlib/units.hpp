@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace units {
 
@@ -48,6 +49,12 @@ class Channel {
     (void)dev, (void)ino;
     return false;
   }
+  // The reason the first write, flush or close that failed gave ("No space
+  // left on device", ...); empty when none failed or the channel cannot tell.
+  virtual std::string failure() const { return ""; }
+  // The regular file the channel was made on (device and inode); nullopt for
+  // anything else.
+  virtual std::optional<std::pair<dev_t, ino_t>> identity() const { return std::nullopt; }
 };
 
 // A C stream: files opened by name, or the process's standard streams.
@@ -66,15 +73,21 @@ class FileChannel : public Channel {
   // A regular file only.
   bool cutback(long long bytes) override;
   bool ison(dev_t dev, ino_t ino) override;
+  std::string failure() const override;
+  std::optional<std::pair<dev_t, ino_t>> identity() const override { return identity_; }
 
  protected:
   std::FILE* file() const { return f_; }
   long long taken() const { return taken_; }
+  // Records the reason of a failure, the first one only.
+  void fail(int err);
 
  private:
   std::FILE* f_;
   bool owned_;
   bool failed_ = false;
+  int err_ = 0;  // errno of the first failure
+  std::optional<std::pair<dev_t, ino_t>> identity_;
   long long size0_ = -1;  // the size of the regular file when made, -1 for any other
   long long taken_ = 0;   // bytes of the writes taken
   char* buf_ = nullptr;
@@ -128,10 +141,21 @@ bool openregular(int unit, const std::string& path, Mode mode, std::string& why)
 // whatever name (a hard link, a link, another path to it): then true, with
 // the reason in `why`.
 bool inuse(const std::string& path, std::string& why, int except = 0);
-// A new file in the folder of `path`, under a hidden name with the process
-// number, made exclusively: never a file or a link that stands there. Its
-// descriptor, its name in `temp`; -1, with errno, when none can be made.
+// Whether the file of that name is open on a unit, or was opened on one at
+// any time of the run, for reading or writing, by whatever name: then true,
+// with the reason in `why`. A file the program writes on its own (a page)
+// is never put over one of the run's files.
+bool usedbyrun(const std::string& path, std::string& why);
+// A new file in the folder of `path`, under a short hidden name of fixed
+// length with the process number (within the system's limit on a name,
+// however long the name of `path`), made exclusively: never a file or a link
+// that stands there. Its descriptor, its name in `temp`; -1, with errno,
+// when none can be made (EEXIST when every such name is taken).
 int createbeside(const std::string& path, std::string& temp);
+// The n-th hidden name createbeside tries in the folder of `path`.
+std::string besidename(const std::string& path, int n);
+// The reason, for the user, of a createbeside that failed with `err`.
+std::string besidefailure(int err);
 bool isopen(int unit);
 // The name the unit was opened or bound with ("" when not open).
 std::string name(int unit);
@@ -156,6 +180,8 @@ bool rewind(int unit);
 // False when the unit was not open or anything written to it since it was
 // opened was lost (a failed write, flush or close).
 bool close(int unit);
+// The same, with the reason of the loss in `why` when the channel tells it.
+bool close(int unit, std::string& why);
 // Whether every write to the unit since it was opened succeeded.
 bool ok(int unit);
 // How many of the bytes the unit took since it was opened (written or still

@@ -284,29 +284,50 @@ TEST_F(UnitsTest, AReplacedFileIsLostNeitherByAFailedWriteNorLeftBeside) {
 
 // The new file of a replacing is made under a hidden name no file stands
 // at: a name taken, by a file or by a link planted there, is passed over and
-// left as it was; with every one taken the file is not replaced.
+// left as it was; with every one taken the file is not replaced, and the
+// reason says so.
 TEST_F(UnitsTest, AHiddenNameTakenIsPassedOver) {
   namespace fs = std::filesystem;
-  const std::string hidden = ".set.txt.new-" + std::to_string(::getpid()) + "-";
   write_file("set.txt", "former\n");
   write_file("notes.txt", "notes\n");
-  write_file(hidden + "0", "planted\n");
-  fs::create_symlink("notes.txt", hidden + "1");
+  write_file(units::besidename("set.txt", 0), "planted\n");
+  fs::create_symlink("notes.txt", units::besidename("set.txt", 1));
   std::string why;
   ASSERT_TRUE(units::openregular(71, "set.txt", units::Mode::replace, why)) << why;
   units::write(71, "latter");
   EXPECT_TRUE(units::close(71));
   EXPECT_EQ(read_file("set.txt"), "latter\n");
-  EXPECT_EQ(read_file(hidden + "0"), "planted\n");
-  EXPECT_TRUE(fs::is_symlink(hidden + "1"));
+  EXPECT_EQ(read_file(units::besidename("set.txt", 0)), "planted\n");
+  EXPECT_TRUE(fs::is_symlink(units::besidename("set.txt", 1)));
   EXPECT_EQ(read_file("notes.txt"), "notes\n");
 
-  for (int n = 2; n < 100; ++n) write_file(hidden + std::to_string(n), "");
+  for (int n = 2; n < 100; ++n) write_file(units::besidename("set.txt", n), "");
   EXPECT_FALSE(units::openregular(71, "set.txt", units::Mode::replace, why));
-  EXPECT_EQ(why, "File exists");
+  EXPECT_EQ(why, "Every hidden name for a new file in its folder is taken");
   EXPECT_FALSE(units::isopen(71));
   EXPECT_EQ(read_file("set.txt"), "latter\n");
   EXPECT_EQ(read_file("notes.txt"), "notes\n");
+}
+
+// The hidden name stays short whatever the name of the file it stands
+// beside: a name the system takes, up to its limit of 255 bytes, is replaced
+// as any other, in its own folder.
+TEST_F(UnitsTest, ANameAsLongAsTheSystemTakesIsReplaced) {
+  namespace fs = std::filesystem;
+  fs::create_directory("sub");
+  for (std::size_t len : {200u, 246u, 254u, 255u}) {
+    SCOPED_TRACE(len);
+    const std::string name = "sub/" + std::string(len - 4, 'n') + ".txt";
+    write_file(name, "former\n");
+    std::string why;
+    ASSERT_TRUE(units::openregular(71, name, units::Mode::replace, why)) << why;
+    EXPECT_EQ(units::besidename(name, 0).rfind("sub/.", 0), 0u);
+    units::write(71, "latter");
+    EXPECT_TRUE(units::close(71, why)) << why;
+    EXPECT_EQ(read_file(name), "latter\n");
+    fs::remove(name);
+    EXPECT_TRUE(fs::is_empty("sub"));
+  }
 }
 
 // No file open on a unit is written through another, by whatever name (the
@@ -349,8 +370,9 @@ TEST_F(UnitsTest, AFileOpenOnAUnitIsWrittenByNoOther) {
 // A file the user may write in a folder the user may not (root passes both
 // by: run as nobody): no file can be made beside it, so it is rewritten
 // itself, cut to its new length; a write refused (a file-size limit), or a
-// unit dropped unclosed, puts back what it held. A file the user may not
-// write is refused.
+// unit dropped unclosed, puts back what it held, also where the limit falls
+// within what it held: each piece goes back to its own place. A file the
+// user may not write is refused.
 TEST_F(UnitsTest, AFileInAFolderThatTakesNoNewFileIsRewrittenItself) {
   const unprivilegedrun r = asunprivileged(workdir(), [] {
     namespace fs = std::filesystem;
@@ -361,17 +383,18 @@ TEST_F(UnitsTest, AFileInAFolderThatTakesNoNewFileIsRewrittenItself) {
     fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec);
     struct {
       const char* what;
-      std::string text;
+      std::string former, text;
       rlim_t limit;
       bool close;
     } cases[] = {
-        {"shorter", "short", RLIM_INFINITY, true},
-        {"longer", "a content longer than the former one", RLIM_INFINITY, true},
-        {"refused", "a content longer than the former one", 24, true},
-        {"unclosed", "a content longer than the former one", RLIM_INFINITY, false},
+        {"shorter", former, "short", RLIM_INFINITY, true},
+        {"longer", former, "a content longer than the former one", RLIM_INFINITY, true},
+        {"refused", former, "a content longer than the former one", 24, true},
+        {"refused within", "a former content of 30 bytes.\n", "a content longer than the former one", 24, true},
+        {"unclosed", former, "a content longer than the former one", RLIM_INFINITY, false},
     };
     for (const auto& c : cases) {
-      write_file("ro/set.txt", former);
+      write_file("ro/set.txt", c.former);
       std::string why;
       bool opened = false, closed = false;
       {
@@ -379,7 +402,7 @@ TEST_F(UnitsTest, AFileInAFolderThatTakesNoNewFileIsRewrittenItself) {
         opened = units::openregular(71, "ro/set.txt", units::Mode::replace, why);
         units::write(71, c.text);
         if (c.close)
-          closed = units::close(71);
+          closed = units::close(71, why);
         else
           units::reset();
       }
@@ -400,7 +423,8 @@ TEST_F(UnitsTest, AFileInAFolderThatTakesNoNewFileIsRewrittenItself) {
   EXPECT_EQ(*r.said,
             "shorter: 11 |short\n| set.txt\n"
             "longer: 11 |a content longer than the former one\n| set.txt\n"
-            "refused: 10 |the former content\n| set.txt\n"
+            "refused: 10 File too large|the former content\n| set.txt\n"
+            "refused within: 10 File too large|a former content of 30 bytes.\n| set.txt\n"
             "unclosed: 10 |the former content\n| set.txt\n"
             "may not write: 0 Permission denied|the former content\n|\n");
 }
