@@ -61,9 +61,8 @@ std::optional<settings> readsettings() {
 
 // The former file stays whole until the new one is: a full disk costs the
 // settings of this run only. Settings not saved are output lost, for the
-// run's exit status, as a refused write is.
-bool writesettings(const settings& s) {
-  std::string why;
+// run's exit status, as a refused write is; `why` says why they were not.
+bool writesettings(const settings& s, std::string& why) {
   if (!units::openregular(settingsunit, settingsfile, units::Mode::replace, why)) {
     units::marklost();
     return false;
@@ -72,7 +71,7 @@ bool writesettings(const settings& s) {
       std::string(" ") + static_cast<char>('0' + s.pagesetup) + " " + static_cast<char>('0' + s.alias);
   units::write(settingsunit, line1);
   units::write(settingsunit, "    ");
-  return units::close(settingsunit);
+  return units::close(settingsunit, why);
 }
 
 std::string setupname(int code) {
@@ -204,13 +203,15 @@ void intplinit(const std::string& /*plotname*/, int itype) {
   // A working folder that cannot take the file costs the saved settings,
   // not the run; the file is said to be written only once it is.
   if (rewrite) {
-    if (writesettings(s)) {
+    std::string why;
+    if (writesettings(s, why)) {
       sayline(rule);
       sayline("cgdev1_ini_u.txt updated or created");
       sayline(rule);
     } else {
       warninghead(intplinitid.name, intplinitid.version, intplinitid.date);
       sayline("COULD NOT WRITE cgdev1_ini_u.txt");
+      if (!why.empty()) sayline(why);
       sayline("===> SETTINGS KEPT FOR THIS RUN ONLY");
       warningtail00();
     }

@@ -109,8 +109,9 @@ TEST_F(DeviceTest, SettingsRewrittenOnAFullDiskLeaveTheFormerFile) {
     }
     const std::string out = output();
     EXPECT_EQ(out.find("updated or created"), std::string::npos) << out;
-    EXPECT_NE(out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n File too large\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
+        std::string::npos)
         << out;
     EXPECT_EQ(read_file(ini), c.former);
     for (const auto& f : std::filesystem::directory_iterator(workdir()))
@@ -154,24 +155,33 @@ TEST_F(DeviceTest, SettingsNameOfNoRegularFileKeepsTheDefaultsForTheRun) {
 // A link at the settings name stays a link: the file it names, at the end
 // of a chain of links, is created when it is not there yet. Where it cannot
 // be (a missing folder, a link to itself, a loop), the settings are not
-// saved, said as for any other failure, and the link is left as it was. So
-// is every hidden name beside the file taken: no new one can be made.
+// saved, said with the reason as for any other failure, and the link is left
+// as it was. So is every hidden name beside the file taken: no new one can be
+// made.
 TEST_F(DeviceTest, ALinkToASettingsFileNotYetThereLeadsToTheFileCreated) {
   namespace fs = std::filesystem;
-  const std::string hidden = ".settings-real.txt.new-" + std::to_string(::getpid()) + "-";
+  const std::string loop = "Too many levels of symbolic links";
   struct {
     const char* what;
     std::vector<std::pair<const char*, const char*>> links;  // name, what it names
     const char* created;                                     // the file written, nullptr when none
+    std::string why;                                         // the reason said when none
   } cases[] = {
-      {"to a file not yet there", {{"cgdev1_ini_u.txt", "settings-real.txt"}}, "settings-real.txt"},
+      {"to a file not yet there", {{"cgdev1_ini_u.txt", "settings-real.txt"}}, "settings-real.txt", ""},
       {"a chain into a folder and out",
        {{"cgdev1_ini_u.txt", "a"}, {"a", "sub/b"}, {"sub/b", "../settings-real.txt"}},
-       "settings-real.txt"},
-      {"into a missing folder", {{"cgdev1_ini_u.txt", "nodir/settings-real.txt"}}, nullptr},
-      {"to itself", {{"cgdev1_ini_u.txt", "cgdev1_ini_u.txt"}}, nullptr},
-      {"a loop of two", {{"cgdev1_ini_u.txt", "a"}, {"a", "cgdev1_ini_u.txt"}}, nullptr},
-      {"every hidden name taken", {{"cgdev1_ini_u.txt", "settings-real.txt"}}, nullptr},
+       "settings-real.txt",
+       ""},
+      {"into a missing folder",
+       {{"cgdev1_ini_u.txt", "nodir/settings-real.txt"}},
+       nullptr,
+       "No such file or directory"},
+      {"to itself", {{"cgdev1_ini_u.txt", "cgdev1_ini_u.txt"}}, nullptr, loop},
+      {"a loop of two", {{"cgdev1_ini_u.txt", "a"}, {"a", "cgdev1_ini_u.txt"}}, nullptr, loop},
+      {"every hidden name taken",
+       {{"cgdev1_ini_u.txt", "settings-real.txt"}},
+       nullptr,
+       "Every hidden name for a new file in its folder is taken"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -180,7 +190,7 @@ TEST_F(DeviceTest, ALinkToASettingsFileNotYetThereLeadsToTheFileCreated) {
     fs::create_directory("sub");
     for (const auto& [name, to] : c.links) fs::create_symlink(to, name);
     if (c.what == std::string("every hidden name taken"))
-      for (int n = 0; n < 100; ++n) write_file(hidden + std::to_string(n), "");
+      for (int n = 0; n < 100; ++n) write_file(units::besidename("settings-real.txt", n), "");
     keyboard("\n\n\n");
     EXPECT_EQ(run([] { intplinit("seis.ps", 2); }), std::nullopt);
     const std::string out = output();
@@ -196,7 +206,7 @@ TEST_F(DeviceTest, ALinkToASettingsFileNotYetThereLeadsToTheFileCreated) {
     } else {
       EXPECT_FALSE(fs::exists("settings-real.txt"));
       EXPECT_EQ(out.find("updated or created"), std::string::npos) << out;
-      EXPECT_NE(out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
+      EXPECT_NE(out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n " + c.why + "\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
                 std::string::npos)
           << out;
       EXPECT_TRUE(units::lostdata());
@@ -235,9 +245,11 @@ TEST_F(DeviceTest, SettingsFilesUnderPermissionsOfAnUnprivilegedUser) {
         run([] { intplinit("seis.ps", 2); });
       }
       const std::string out = output();
+      const std::size_t cut = out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n");
       said << c.what << ": " << (out.find(" cgdev1_ini_u.txt updated or created\n") != std::string::npos)
-           << (out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n") != std::string::npos) << units::lostdata()
-           << " |" << read_file("cgdev1_ini_u.txt") << "|";
+           << (cut != std::string::npos) << units::lostdata();
+      if (cut != std::string::npos) said << " " << out.substr(cut + 35, out.find('\n', cut + 35) - cut - 35);
+      said << " |" << read_file("cgdev1_ini_u.txt") << "|";
       for (const auto& f : fs::directory_iterator(workdir())) said << " " << f.path().filename().string();
       said << "\n";
       fs::permissions(workdir(), fs::perms::owner_all);
@@ -248,9 +260,9 @@ TEST_F(DeviceTest, SettingsFilesUnderPermissionsOfAnUnprivilegedUser) {
   if (!r.skip.empty()) GTEST_SKIP() << r.skip;
   ASSERT_TRUE(r.said) << "the child process failed";
   EXPECT_EQ(*r.said,
-            "file read-only: 011 | 2 x\n| cgdev1_ini_u.txt\n"
+            "file read-only: 011 Permission denied | 2 x\n| cgdev1_ini_u.txt\n"
             "folder read-only: 100 | 1 1\n    \n| cgdev1_ini_u.txt\n"
-            "folder read-only, write refused: 011 | 2 x\n| cgdev1_ini_u.txt\n");
+            "folder read-only, write refused: 011 File too large | 2 x\n| cgdev1_ini_u.txt\n");
 }
 
 TEST_F(DeviceTest, ScaleBeforeAnyOpeningAndForUnknownCodes) {
