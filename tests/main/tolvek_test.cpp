@@ -517,6 +517,46 @@ TEST_F(Tolvek, AnOutputNameOpenOnAnotherUnitIsRefusedAndAskedAgain) {
   }
 }
 
+// A page never replaces a file the run has opened, though it is closed by
+// the time the page is written: the Si-Sh file written under the name of
+// the run's first page, closed as the run ends before the page is dumped;
+// a catalogue written under that name and closed before the nets are drawn.
+// The page is refused as lost output (status 3), the reason said, and the
+// file keeps what the run wrote into it.
+TEST_F(Tolvek, APageIsNeverWrittenOverAFileTheRunOpened) {
+  const struct {
+    const char* what;
+    std::string keys;
+    std::function<void(const std::string&)> check;
+  } cases[] = {
+      {"the Si-Sh file", "\n1000\n1001\nmechanisms.hash\n7\ny\n2001\npg-001.png\n1000\n\n\n99\n99\n99\n9999\n\n",
+       [](const std::string& kept) {
+         const auto sish = sishcheck::lines(kept);
+         ASSERT_EQ(sish.size(), 6u);
+         EXPECT_EQ(sish[0], sishheader());
+       }},
+      {"a catalogue", "\n1000\n1001\nmechanisms.hash\n1200\n1001\npg-001.png\ny\n99\n3000\n1000\n\n\n99\n9999\n\n",
+       [](const std::string& kept) { EXPECT_EQ(kept, read_file("mechanisms.hash")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    examples(workdir());
+    keyboard(c.keys);
+    int status = -1;
+    {
+      const pagedump dump("pg");
+      run([&] { status = tolvekrun(); });
+    }
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(count(output(), " PAGE NOT WRITTEN TO pg-001.png: Name in use: the file was opened earlier in this run\n"),
+              1)
+        << output();
+    c.check(read_file(workdir() / "pg-001.png"));
+    EXPECT_FALSE(fs::exists(workdir() / "pg-002.png"));
+  }
+}
+
 // Settings that cannot be saved are lost output: the run says so, never
 // that the file was written, and ends with status 3. A folder at the
 // settings name, with the program as a user starts it; a settings file the
@@ -706,7 +746,7 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
       EXPECT_EQ(status, 3);
       const std::string out = output();
       EXPECT_NE(out.find(" PAGE NOT WRITTEN TO " + (workdir() / "pg-001.png").string() +
-                         ": error while writing to output stream\n"),
+                         ": File too large\n"),
                 std::string::npos);
       for (const auto& f : fs::directory_iterator(workdir()))
         EXPECT_EQ(f.path().filename().string().find("pg-"), std::string::npos) << f.path();
@@ -730,7 +770,7 @@ TEST_F(Tolvek, AFileSizeLimitReachesTheProgramAsAFailedWrite) {
     int tables;  // SH tables on the console
   } cases[] = {
       {"page", "\n1000\n1001\nmechanisms.hash\n3001\n1000\n\n\n99\n9999\n\n",
-       " PAGE NOT WRITTEN TO pg-001.png: error while writing to output stream\n", 0},
+       " PAGE NOT WRITTEN TO pg-001.png: File too large\n", 0},
       {"sish", "\n1000\n1000\nbig.fps\n7\ny\n2001\nsish.txt\n343\nn\n1000\n\n\n\n\n99\n99\n9999\n\n",
        " WHILE WRITING THE Si-Sh RECORDS\n IN FILE: sish.txt\n WHOLE RECORDS OF THIS RUN IN THE FILE: 36\n",
        1000},

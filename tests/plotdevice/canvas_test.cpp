@@ -19,6 +19,7 @@
 #include "plotdevice/reference.hpp"
 #include "support/filelimit.hpp"
 #include "support/harness.hpp"
+#include "support/unprivileged.hpp"
 
 namespace {
 
@@ -216,8 +217,8 @@ TEST_F(CanvasTest, PagesAreDumpedBeforeClearingAndDisposal) {
   EXPECT_FALSE(std::filesystem::exists(prefix + "-003.png"));
 }
 
-// A dump into a folder that does not exist is said once, not passed over,
-// and counts as lost output.
+// A dump into a folder that does not exist is said once, with the reason,
+// not passed over, and counts as lost output.
 TEST_F(CanvasTest, APageThatCannotBeDumpedIsSaidOnce) {
   canvas::resetnotices();
   const std::string prefix = (workdir() / "no-such-folder" / "pg").string();
@@ -225,7 +226,7 @@ TEST_F(CanvasTest, APageThatCannotBeDumpedIsSaidOnce) {
   EXPECT_EQ(canvas::dump(*c), "");
   c->clear();
   const std::string out = output();
-  EXPECT_EQ(out, " PAGE NOT WRITTEN TO " + prefix + "-001.png: error while writing to output stream\n");
+  EXPECT_EQ(out, " PAGE NOT WRITTEN TO " + prefix + "-001.png: No such file or directory\n");
   // Lost output, for the run's exit status.
   EXPECT_TRUE(units::lostdata());
 }
@@ -237,7 +238,7 @@ TEST_F(CanvasTest, APageThatCannotBeDumpedIsSaidOnce) {
 // name as a file of its own.
 TEST_F(CanvasTest, APageIsWrittenIntoNoFileItDidNotMake) {
   namespace fs = std::filesystem;
-  const std::string hidden = ".pg-001.png.new-" + std::to_string(::getpid()) + "-";
+  const std::string hidden = units::besidename("pg-001.png", 0);
   const struct {
     const char* what;
     const char* name;  // planted beside the page, or at its name
@@ -254,7 +255,7 @@ TEST_F(CanvasTest, APageIsWrittenIntoNoFileItDidNotMake) {
     SCOPED_TRACE(k.what);
     canvas::resetdumps();
     for (const auto& f : fs::directory_iterator(workdir())) fs::remove(f.path());
-    const std::string planted = k.name ? k.name : hidden + "0";
+    const std::string planted = k.name ? k.name : hidden;
     write_file(workdir() / "notes.txt", "notes\n");
     if (k.hard)
       fs::create_hard_link(workdir() / "notes.txt", workdir() / planted);
@@ -283,31 +284,65 @@ TEST_F(CanvasTest, APageIsWrittenIntoNoFileItDidNotMake) {
 }
 
 // A page that cannot be written takes away an earlier page under its name,
-// and nothing else: an empty folder there, or a link and the file it names,
-// stay; the loss is said and counted all the same. A file open on a unit
-// under the page's name (another output named so) is neither written over
-// nor taken away, and the reason is said.
+// and nothing else: an empty folder there, a link and the file it names, or
+// another user's file stay, and what stays is said to be no page of this
+// run; the loss is said and counted all the same, with its reason. A file of
+// the run's under the page's name, open on a unit (another output named so)
+// or opened earlier, for reading or writing, by whatever name, is neither
+// written over nor taken away, and the reason is said.
 TEST_F(CanvasTest, APageNotWrittenRemovesOnlyAnEarlierPage) {
   namespace fs = std::filesystem;
+  const std::string older = "AN OLDER FILE STAYS UNDER THAT NAME: IT IS NO PAGE OF THIS RUN";
+  const bool root = ::geteuid() == 0;
   const struct {
     const char* what;
     std::function<void()> plant;
     const char* why;
+    std::string said2;     // the line said after the reason
+    const char* stays;     // what the file under the name holds after, nullptr when gone or no file
   } cases[] = {
-      {"an empty folder", [] { fs::create_directory("pg-001.png"); }, "error while writing to output stream"},
+      {"an empty folder", [] { fs::create_directory("pg-001.png"); }, "File too large", "", nullptr},
       {"a link",
        [] {
          write_file("notes.txt", "notes\n");
          fs::create_symlink("notes.txt", "pg-001.png");
        },
-       "error while writing to output stream"},
+       "File too large", older, "notes\n"},
+      {"an earlier page", [] { write_file("pg-001.png", "an earlier page"); }, "File too large", "", nullptr},
+      {"another user's file",
+       [root] {
+         write_file("pg-001.png", "someone's file");
+         // Root passes by ownership: a file of nobody's stands for another user's.
+         if (root) {
+           ASSERT_EQ(::chown("pg-001.png", 65534, 65534), 0);
+         }
+       },
+       "File too large", root ? older : "", root ? "someone's file" : nullptr},
       {"a file open on a unit",
        [] {
          std::string why;
          ASSERT_TRUE(units::openregular(22, "pg-001.png", units::Mode::create, why));
          units::write(22, "header");
        },
-       "Name in use: the file is open on unit 22"},
+       // What the unit wrote waits in its buffer until it closes.
+       "Name in use: the file is open on unit 22", "", ""},
+      {"a file written earlier in the run",
+       [] {
+         std::string why;
+         ASSERT_TRUE(units::openregular(22, "sish.txt", units::Mode::create, why));
+         units::write(22, "records");
+         ASSERT_TRUE(units::close(22));
+         fs::create_hard_link("sish.txt", "pg-001.png");
+       },
+       "Name in use: the file was opened earlier in this run", "", "records\n"},
+      {"a file read earlier in the run",
+       [] {
+         write_file("pg-001.png", "catalogue\n");
+         std::string why;
+         ASSERT_TRUE(units::openregular(11, "./pg-001.png", units::Mode::read, why));
+         ASSERT_TRUE(units::close(11));
+       },
+       "Name in use: the file was opened earlier in this run", "", "catalogue\n"},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
@@ -323,22 +358,98 @@ TEST_F(CanvasTest, APageNotWrittenRemovesOnlyAnEarlierPage) {
       ASSERT_TRUE(full.ok());
       EXPECT_EQ(canvas::dump(*c), "");
     }
-    EXPECT_EQ(fs::symlink_status(page).type(), was);
+    EXPECT_EQ(fs::symlink_status(page).type(), k.stays || was == fs::file_type::directory ? was
+                                                                                         : fs::file_type::not_found);
     if (was == fs::file_type::symlink) {
       std::error_code ec;
       EXPECT_EQ(fs::read_symlink(page, ec), "notes.txt");
-      EXPECT_EQ(read_file(workdir() / "notes.txt"), "notes\n");
+    }
+    if (k.stays) {
+      EXPECT_EQ(read_file(page), k.stays);
     }
     if (units::isopen(22)) {
       units::write(22, "record");
       EXPECT_TRUE(units::close(22));
       EXPECT_EQ(read_file(page), "header\nrecord\n");
     }
-    EXPECT_EQ(output(), " PAGE NOT WRITTEN TO " + page + ": " + k.why + "\n");
+    EXPECT_EQ(output(), " PAGE NOT WRITTEN TO " + page + ": " + k.why + "\n" +
+                            (k.said2.empty() ? "" : " " + k.said2 + "\n"));
     EXPECT_TRUE(units::lostdata());
     for (const auto& f : fs::directory_iterator(workdir()))
-      EXPECT_EQ(f.path().filename().string().rfind(".pg", 0), std::string::npos) << f.path();
+      EXPECT_NE(f.path().filename().string().front(), '.') << f.path();
   }
+}
+
+// A page that cannot be written says why, as the system tells it, with no
+// page left behind under any name; a name as long as the system takes is
+// written as any other, its hidden name beside it short.
+TEST_F(CanvasTest, APageNotWrittenSaysWhy) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::string prefix;  // in the working folder
+    std::function<void()> plant;
+    const char* why;  // nullptr: written
+  } cases[] = {
+      {"a folder at the name", "pg", [] { fs::create_directory("pg-001.png"); }, "Is a directory"},
+      {"a missing folder", "nodir/pg", [] {}, "No such file or directory"},
+      {"a name too long", std::string(248, 'p'), [] {}, "File name too long"},
+      {"every hidden name taken", "pg",
+       [] {
+         for (int n = 0; n < 100; ++n) write_file(units::besidename("pg-001.png", n), "");
+       },
+       "Every hidden name for a new file in its folder is taken"},
+      {"a name of 254 bytes", std::string(246, 'p'), [] {}, nullptr},
+      {"a name of 255 bytes", std::string(247, 'p'), [] {}, nullptr},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    fresh();
+    canvas::resetnotices();
+    canvas::resetdumps();
+    k.plant();
+    const std::string page = (workdir() / k.prefix).string() + "-001.png";
+    setenv("TOLVEK_PAGE_DUMP", (workdir() / k.prefix).c_str(), 1);
+    c->moveto(0, 100.5);
+    c->lineto(300, 100.5);
+    c->stroke();
+    EXPECT_EQ(canvas::dump(*c), k.why ? "" : page);
+    EXPECT_EQ(output(), k.why ? " PAGE NOT WRITTEN TO " + page + ": " + k.why + "\n" : "");
+    EXPECT_EQ(units::lostdata(), k.why != nullptr);
+    if (!k.why) {
+      EXPECT_EQ(PagePixels(page).at(20, 100), black);
+    }
+    // No part of a page left beside it: only the names planted, empty.
+    for (const auto& f : fs::directory_iterator(workdir())) {
+      if (f.path().filename().string().front() == '.') {
+        EXPECT_TRUE(k.what == std::string("every hidden name taken") && fs::file_size(f.path()) == 0) << f.path();
+      }
+    }
+  }
+}
+
+// In a folder the user may not write (root passes permissions by: run as
+// nobody), no page can be written, and an older page under its name cannot
+// be taken away: the refusal says both.
+TEST_F(CanvasTest, APageRefusedInAFolderThatTakesNoFileSaysAnOlderPageStays) {
+  const unprivilegedrun r = asunprivileged(workdir(), [this] {
+    namespace fs = std::filesystem;
+    fs::create_directory("ro");
+    write_file("ro/pg-001.png", "an older page");
+    fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec);
+    canvas::resetnotices();
+    setenv("TOLVEK_PAGE_DUMP", "ro/pg", 1);
+    const std::string name = canvas::dump(*c);
+    const std::string said = name + "|" + output() + "|" + read_file("ro/pg-001.png") + "|" +
+                             std::to_string(units::lostdata());
+    fs::permissions("ro", fs::perms::owner_all);
+    return said;
+  });
+  if (!r.skip.empty()) GTEST_SKIP() << r.skip;
+  ASSERT_TRUE(r.said) << "the child process failed";
+  EXPECT_EQ(*r.said,
+            "| PAGE NOT WRITTEN TO ro/pg-001.png: Permission denied\n"
+            " AN OLDER FILE STAYS UNDER THAT NAME: IT IS NO PAGE OF THIS RUN\n|an older page|1");
 }
 
 TEST_F(CanvasTest, SixtyThousandSymbolsDraw) {

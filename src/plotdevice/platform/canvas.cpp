@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -1111,6 +1112,46 @@ void Window::show(bool now) {
 
 // ---------------------------------------------------------------- dumps
 
+namespace {
+
+// The PNG stream into a file, the reason of the first refused write kept.
+struct PngFile {
+  std::FILE* f;
+  int err = 0;
+};
+
+cairo_status_t pngwrite(void* out, const unsigned char* data, unsigned int n) {
+  auto* p = static_cast<PngFile*>(out);
+  if (std::fwrite(data, 1, n, p->f) == n) return CAIRO_STATUS_SUCCESS;
+  if (!p->err) p->err = errno ? errno : EIO;
+  return CAIRO_STATUS_WRITE_ERROR;
+}
+
+// The page into a new file under a hidden name beside `name`, renamed to it
+// when whole; "" then, or the reason it was not written.
+std::string writepage(Context& c, const std::string& name) {
+  std::string part;
+  const int fd = units::createbeside(name, part);
+  if (fd < 0) return units::besidefailure(errno);
+  PngFile out{::fdopen(fd, "wb")};
+  std::string why;
+  if (!out.f) {
+    why = std::strerror(errno);
+    ::close(fd);
+  } else {
+    errno = 0;
+    const cairo_status_t st = cairo_surface_write_to_png_stream(c.surface(), pngwrite, &out);
+    if (st != CAIRO_STATUS_SUCCESS)
+      why = out.err ? std::strerror(out.err) : cairo_status_to_string(st);
+    if (std::fclose(out.f) != 0 && why.empty()) why = std::strerror(errno);
+    if (why.empty() && std::rename(part.c_str(), name.c_str()) != 0) why = std::strerror(errno);
+  }
+  if (!why.empty()) ::unlink(part.c_str());
+  return why;
+}
+
+}  // namespace
+
 std::string dump(Context& c) {
   const char* prefix = std::getenv("TOLVEK_PAGE_DUMP");
   if (!prefix || !*prefix) return "";
@@ -1121,47 +1162,33 @@ std::string dump(Context& c) {
   // Written under a hidden name of its own in the same folder, made new (a
   // link or a file planted there is never written through), and renamed
   // when whole: a page cut short (a full disk) never stands under the
-  // page's name. Nor is a page put over a file open on a unit, which would
-  // go on writing to a file no longer there.
-  std::string part, why;
-  cairo_status_t st = CAIRO_STATUS_WRITE_ERROR;
-  const bool held = units::inuse(name, why);
-  const int fd = held ? -1 : units::createbeside(name, part);
-  if (fd >= 0) {
-    std::FILE* f = ::fdopen(fd, "wb");
-    if (f) {
-      st = cairo_surface_write_to_png_stream(
-          c.surface(),
-          [](void* file, const unsigned char* data, unsigned int n) {
-            return std::fwrite(data, 1, n, static_cast<std::FILE*>(file)) == n ? CAIRO_STATUS_SUCCESS
-                                                                               : CAIRO_STATUS_WRITE_ERROR;
-          },
-          f);
-      if (std::fclose(f) != 0 && st == CAIRO_STATUS_SUCCESS) st = CAIRO_STATUS_WRITE_ERROR;
-    } else {
-      ::close(fd);
-    }
-    if (st == CAIRO_STATUS_SUCCESS && std::rename(part.c_str(), name.c_str()) != 0)
-      st = CAIRO_STATUS_WRITE_ERROR;
-    if (st != CAIRO_STATUS_SUCCESS) ::unlink(part.c_str());
+  // page's name. Nor is a page put over a file the run has open or has
+  // opened (its Si-Sh file, a catalogue, by whatever name): a file open
+  // would go on being written no longer there, a file closed would be lost.
+  std::string why;
+  const bool held = units::usedbyrun(name, why);
+  if (!held) why = writepage(c, name);
+  if (why.empty()) return name;
+  // A page of an earlier run under the name would pass for this one. Only
+  // such a page goes: a regular file of this user, not one of the run's,
+  // never a folder, nor a link or what it leads to.
+  struct stat was {};
+  if (!held && ::lstat(name.c_str(), &was) == 0 && S_ISREG(was.st_mode) && was.st_uid == ::geteuid())
+    ::unlink(name.c_str());
+  // What stays under the name (the folder takes no change, the file is
+  // another user's) is no page of this run. The run's own file needs no
+  // word beyond the reason.
+  const bool stays = !held && ::lstat(name.c_str(), &was) == 0 && !S_ISDIR(was.st_mode);
+  // A page lost is output lost: the run's exit status says so.
+  units::marklost();
+  // Said once a run, for a wrong folder would otherwise repeat it for every
+  // page; but every time a file stays under the page's name.
+  if (!toldnodump || stays) {
+    toldnodump = true;
+    sayline("PAGE NOT WRITTEN TO " + name + ": " + why);
+    if (stays) sayline("AN OLDER FILE STAYS UNDER THAT NAME: IT IS NO PAGE OF THIS RUN");
   }
-  if (st != CAIRO_STATUS_SUCCESS) {
-    // A page of an earlier run under the name would pass for this one. Only
-    // such a page goes: a regular file of this user, open on no unit, never
-    // a folder, nor a link or what it leads to.
-    struct stat was {};
-    if (!held && ::lstat(name.c_str(), &was) == 0 && S_ISREG(was.st_mode) && was.st_uid == ::geteuid())
-      ::unlink(name.c_str());
-    // A page lost is output lost: the run's exit status says so.
-    units::marklost();
-    // Said once a run: a wrong folder would otherwise repeat it for every page.
-    if (!toldnodump) {
-      toldnodump = true;
-      sayline("PAGE NOT WRITTEN TO " + name + ": " + (held ? why : cairo_status_to_string(st)));
-    }
-    return "";
-  }
-  return name;
+  return "";
 }
 
 void resetdumps() {
