@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PACKAGES = g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
            libcairo2-dev libx11-dev fonts-dejavu-core xvfb xauth
 
-.PHONY: all setup configure build run test bench sanitize clean format
+.PHONY: all setup configure build program run test bench sanitize clean format
 
 all: build
 
@@ -23,8 +23,10 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program alone: the test programs are built by `make test`.
-run: configure
+program: configure
 	cmake --build $(BUILD) -j $(JOBS) --target tolvek
+
+run: program
 	./$(BUILD)/tolvek
 
 test: build
