@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "plot/colortable.hpp"
@@ -146,6 +147,34 @@ TEST_F(AttributesTest, ModesOutsideZeroToFiveStoreNothing) {
   EXPECT_EQ(plt2blk.txtangle, 9.0f);
   EXPECT_TRUE(has(out, "inter =      6")) << out;
   EXPECT_TRUE(has(out, "inter =     11")) << out;
+}
+
+// Each setter refuses a mode outside 0 to 5 in a warning frame of its own
+// name, and nothing else: a value in range, called alone.
+TEST_F(AttributesTest, AModeRefusedIsReportedUnderTheSettersOwnName) {
+  quiet([] { scolortable(5); });
+  // The setter called in mode 7 on its own copy of the value.
+  auto refusing = [](auto setter, auto value) {
+    return std::function<void()>([=]() mutable { setter(value, 7); });
+  };
+  const struct {
+    const char* nameline;
+    std::function<void()> call;
+  } cases[] = {
+      {"///        subroutine slinewidth        ///", refusing(slinewidth, 0.3f)},
+      {"///        subroutine sfillstyle        ///", refusing(sfillstyle, 1)},
+      {"///        subroutine stextsize         ///", refusing(stextsize, 0.5f)},
+      {"///        subroutine stextangle        ///", refusing(stextangle, 0.0f)},
+      {"///        subroutine stextalign        ///", refusing(stextalign, -1)},
+      {"///        subroutine slinecolor        ///", refusing(slinecolor, 1)},
+      {"///        subroutine sfillcolor        ///", refusing(sfillcolor, 1)},
+      {"///        subroutine stextcolor        ///", refusing(stextcolor, 1)},
+  };
+  const std::string slashes = " " + std::string(43, '/') + "\n";
+  for (const auto& k : cases)
+    EXPECT_EQ(quiet(k.call),
+              slashes + " " + k.nameline + "\n" + " ///               WARNING               ///\n" + slashes +
+                  " inter =      7\n ===> NO ACTION\n ===> HIT RETURN TO CONTINUE\n" + slashes);
 }
 
 TEST_F(AttributesTest, ModeThreeReturnsTheStoredValues) {
