@@ -38,25 +38,41 @@ void project(float lon, float lat, float& x, float& y) {
 // Points 1..n (radians) projected in place and drawn as one line, the pen
 // lifted where a segment crosses the seam of the projection: its two ends
 // lie on opposite edges of the map. A piece of one point between two such
-// segments is left out.
+// segments is left out. On a gnomonic map a segment across the horizon
+// ends or starts its piece at the far end acrosshorizon gives, written
+// over the image of the point beyond, and one wholly beyond lifts the pen.
 void drawline(std::span<float> x, std::span<float> y, int n) {
   n = std::min(n, mp);
   if (n <= 0) return;
-  std::array<bool, mp> cut{};
+  std::array<horizonleg, mp> legs{};
   for (int i = 1; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    cut[k] = crossseam(x[k - 1], y[k - 1], x[k], y[k]);
+    legs[k] = crossseam(x[k - 1], y[k - 1], x[k], y[k]) ? horizonleg{legway::none}
+                                                        : acrosshorizon(x[k - 1], y[k - 1], x[k], y[k]);
   }
   projlln(x, y, x, y, n);
   int start = 0;
   for (int i = 1; i <= n; ++i) {
-    if (i < n && !cut[static_cast<std::size_t>(i)]) continue;
-    const int len = i - start;
+    const auto k = static_cast<std::size_t>(i);
+    const horizonleg leg = i < n ? legs[k] : horizonleg{legway::none};
+    if (leg.way == legway::whole) continue;
+    int end = i;
+    if (leg.way == legway::fromfirst) {
+      x[k] = x[k - 1] + leg.dx;
+      y[k] = y[k - 1] + leg.dy;
+      end = i + 1;
+    }
+    const int len = end - start;
     if (len > 1 || n == 1) {
       const auto s = static_cast<std::size_t>(start), l = static_cast<std::size_t>(len);
       usline(x.subspan(s, l), y.subspan(s, l), len);
     }
     start = i;
+    if (leg.way == legway::fromsecond) {
+      x[k - 1] = x[k] + leg.dx;
+      y[k - 1] = y[k] + leg.dy;
+      start = i - 1;
+    }
   }
 }
 
@@ -190,7 +206,7 @@ class mapdrawer : public linesink {
     qin_ = !clipped_ || inside(lon, lat);
     qlon_ = rad(lon);
     qlat_ = rad(lat);
-    if (qin_) pen(qlon_, qlat_, 0);
+    if (qin_) pen(qlon_, qlat_, false);
   }
 
   // A segment with an end inside the box is drawn whole; one with both ends
@@ -199,8 +215,8 @@ class mapdrawer : public linesink {
     if (clipped_ && type_ == 5) lon = reduced(lon);
     const bool pin = !clipped_ || inside(lon, lat);
     const float plon = rad(lon), plat = rad(lat);
-    if (pin && !qin_) pen(qlon_, qlat_, 0);
-    if (pin || qin_) pen(plon, plat, crossseam(qlon_, qlat_, plon, plat) ? 0 : 1);
+    if (pin && !qin_) pen(qlon_, qlat_, false);
+    if (pin || qin_) pen(plon, plat, !crossseam(qlon_, qlat_, plon, plat));
     qin_ = pin;
     qlon_ = plon;
     qlat_ = plat;
@@ -245,10 +261,10 @@ class mapdrawer : public linesink {
                 1);
     return zone == 0;
   }
-  static void pen(float lon, float lat, int ipen) {
+  void pen(float lon, float lat, bool draw) {
     float x = 0, y = 0;
     project(lon, lat, x, y);
-    usplot(x, y, ipen);
+    pen_.to(lon, lat, x, y, draw);
   }
 
   int type_;
@@ -259,6 +275,7 @@ class mapdrawer : public linesink {
   // The previous point of the curve (radians) and whether it is inside.
   float qlon_ = 0, qlat_ = 0;
   bool qin_ = false;
+  horizonpen pen_;
 };
 
 void initialise() {

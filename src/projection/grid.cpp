@@ -301,7 +301,7 @@ class gridpen {
     float x = 0, y = 0;
     project(lon, lat, x, y);
     const bool draw = started_ && !crossseam(lon_, lat_, lon, lat);
-    usplot(x, y, draw ? 1 : 0);
+    pen_.to(lon, lat, x, y, draw);
     lon_ = lon;
     lat_ = lat;
     started_ = true;
@@ -310,6 +310,7 @@ class gridpen {
  private:
   float lon_ = 0, lat_ = 0;
   bool started_ = false;
+  horizonpen pen_;
 };
 
 // A tick from its edge point along the meridian or parallel, dlon and dlat
@@ -318,10 +319,12 @@ void tick(float lon, float lat, float dlon, float dlat, int nptick, float llon, 
           int ndec) {
   float x = 0, y = 0;
   project(lon, lat, x, y);
-  usplot(x, y, 0);
+  horizonpen pen;
+  pen.to(lon, lat, x, y, false);
   for (int w = 0; w <= nptick; ++w) {
-    beside(lon, lat, lon + dlon * static_cast<float>(w), lat + dlat * static_cast<float>(w), x, y);
-    usplot(x, y, 1);
+    const float plon = lon + dlon * static_cast<float>(w), plat = lat + dlat * static_cast<float>(w);
+    beside(lon, lat, plon, plat, x, y);
+    pen.to(plon, plat, x, y, true);
   }
   beside(lon, lat, llon, llat, x, y);
   // A label that rounds to zero is written 0, not -0.

@@ -22,7 +22,7 @@ void gnomopsll(std::span<float> x, std::span<float> y, std::span<const float> lo
                int n, float xoffset, float yoffset) {
   each("gnomopsll", x, y, lon, lat, n, xoffset, yoffset, [](float lo, float la, float& px, float& py) {
     const float s = std::sin(la);
-    const float r = s == 0 ? 1e20f : std::cos(la) / s;
+    const float r = s == 0 ? gnomonicrim : std::cos(la) / s;
     px = r * std::sin(lo);
     py = -(r * std::cos(lo));
   });

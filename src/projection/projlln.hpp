@@ -25,7 +25,8 @@ void projlln(std::span<float> x, std::span<float> y, std::span<const float> lon,
 
 // The polar azimuthal kernels about the north pole, longitude 0 pointing
 // down and 90 degrees to the right; they read no parameter block but rad90.
-// Gnomonic: r = cot(lat), 1e20 on the equator; no cap.
+// Gnomonic: r = cot(lat), gnomonicrim on the equator; no cap.
+inline constexpr float gnomonicrim = 1e20f;
 void gnomopsll(std::span<float> x, std::span<float> y, std::span<const float> lon, std::span<const float> lat,
                int n, float xoffset, float yoffset);
 // Vertical perspective seen from 1/q radii above the pole, scaled by p.

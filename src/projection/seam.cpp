@@ -1,8 +1,12 @@
 #include "projection/seam.hpp"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "math/anglelib/anglelib.hpp"
+#include "math/coordchge/coordchge.hpp"
+#include "plot/usbuffer.hpp"
 #include "projection/kernel.hpp"
 #include "projection/params.hpp"
 #include "projection/projlln.hpp"
@@ -76,4 +80,71 @@ bool crossseam(float lon1, float lat1, float lon2, float lat2) {
   }
   const float centre = cutcentre();
   return std::fabs(fromcentral(lon1, centre) - fromcentral(lon2, centre)) > anglerad.rad180;
+}
+
+namespace {
+
+// The sine of the latitude in the frame of the map's centre, as the
+// gnomonic kernel reckons it: positive before the horizon, 0 on it,
+// negative beyond. The point comes back in that frame.
+float horizonsine(float& lon, float& lat) {
+  if (projtype.iproj == 18)
+    lla2llb(std::span(&lon, 1), std::span(&lat, 1), std::span(&lon, 1), std::span(&lat, 1), 1);
+  return std::sin(lat);
+}
+
+std::array<float, 3> unitvector(float lon, float lat) {
+  std::array<float, 3> v{};
+  ll2ccn(std::span(&v[0], 1), std::span(&v[1], 1), std::span(&v[2], 1), std::span(&lon, 1),
+         std::span(&lat, 1), 1);
+  return v;
+}
+
+}  // namespace
+
+horizonleg acrosshorizon(float lon1, float lat1, float lon2, float lat2) {
+  if (projtype.iproj != 17 && projtype.iproj != 18) return {};
+  const float s1 = horizonsine(lon1, lat1), s2 = horizonsine(lon2, lat2);
+  // A segment ending on the horizon goes there as the kernel puts that end,
+  // out along its line; one joining points on it runs at infinity.
+  if (!(s1 < 0) && !(s2 < 0)) return {s1 == 0 && s2 == 0 ? legway::none : legway::whole};
+  if (!(s1 > 0) && !(s2 > 0)) return {legway::none};
+  const bool first = s1 > 0;
+  const std::array<float, 3> n = first ? unitvector(lon1, lat1) : unitvector(lon2, lat2);
+  const std::array<float, 3> b = first ? unitvector(lon2, lat2) : unitvector(lon1, lat1);
+  // h, where the short arc from n to b crosses the horizon (z = 0), lies on
+  // the chord between them: h = n (-b_z) + b n_z, not normalised. The
+  // line's image runs out toward h's own direction from the centre,
+  // (h_y, -h_x) in map units as the kernel turns it.
+  const float hx = n[0] * -b[2] + b[0] * n[2];
+  const float hy = n[1] * -b[2] + b[1] * n[2];
+  const float len = std::hypot(hx, hy);
+  // Antipodes have no short arc, and ends within about a hundredth of a
+  // degree of them none that floats can tell: h shrinks to its roundings.
+  if (!(len > 1e-4f * (n[2] - b[2])) || !std::isfinite(len)) return {legway::none};
+  const float k = gnomonicrim / len;
+  return {first ? legway::fromfirst : legway::fromsecond, hy * k, -hx * k};
+}
+
+void horizonpen::to(float lon, float lat, float x, float y, bool draw) {
+  const horizonleg leg = draw ? acrosshorizon(lon_, lat_, lon, lat) : horizonleg{legway::none};
+  switch (leg.way) {
+    case legway::whole:
+      usplot(x, y, 1);
+      break;
+    case legway::none:
+      usplot(x, y, 0);
+      break;
+    case legway::fromfirst:
+      usplot(x_ + leg.dx, y_ + leg.dy, 1);
+      break;
+    case legway::fromsecond:
+      usplot(x + leg.dx, y + leg.dy, 0);
+      usplot(x, y, 1);
+      break;
+  }
+  lon_ = lon;
+  lat_ = lat;
+  x_ = x;
+  y_ = y;
 }

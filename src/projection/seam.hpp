@@ -23,3 +23,35 @@ bool crossseam(float lon1, float lat1, float lon2, float lat2);
 // The longitude (radians) about which the current projection lays out the
 // world, its cut opposite: the centre named above, 0 for the azimuthals.
 float cutcentre();
+
+// The gnomonic maps (17 and 18) show the hemisphere about their centre, the
+// north pole or the oblique centre: the kernel puts a point on the horizon
+// gnomonicrim away (projlln.hpp) and mirrors a point beyond it through the
+// centre. A segment between two points is drawn as far as its short great
+// circle lies before the horizon, a straight line on the map: from its end
+// before the horizon out along that line, gnomonicrim on from that end's
+// image, whichever end it is entered from (fromfirst, fromsecond). One from
+// a point before the horizon to a point on it is whole, the kernel putting
+// that end out along the line; one with no end before the horizon, or
+// between points (all but) antipodal, which have no short arc, is not drawn
+// (none). On any other map every segment is whole.
+enum class legway { whole, none, fromfirst, fromsecond };
+struct horizonleg {
+  legway way = legway::whole;
+  // From the near end's image to the far end drawn instead, map units:
+  // gnomonicrim along the line.
+  float dx = 0, dy = 0;
+};
+horizonleg acrosshorizon(float lon1, float lat1, float lon2, float lat2);
+
+// The pen along a line of the map, drawing each segment as acrosshorizon
+// says: a segment wholly beyond the horizon moves the pen instead.
+class horizonpen {
+ public:
+  // To the point (radians) whose image is (x, y): a move, or a draw from
+  // the point before.
+  void to(float lon, float lat, float x, float y, bool draw);
+
+ private:
+  float lon_ = 0, lat_ = 0, x_ = 0, y_ = 0;
+};

@@ -645,3 +645,30 @@ TEST_F(GridPageTest, BoxWrittenPastHalfATurnOnTheTransverseMercator) {
     EXPECT_EQ(differ, 0);
   }
 }
+
+// The polar gnomonic about the pole with a box from 30 S to 60 N, four
+// points to a meridian (30 S, 7.5 S, 15 N, 37.5 N, 60 N): each meridian runs
+// from 15 N out along its own direction off the paper box, not through the
+// pole to the point at 7.5 S mirrored on the far side; of the parallel of
+// 30 S, mirrored too, nothing is drawn. Looked at 5 and 7 cm from the pole,
+// clear of the mirrored labels (1.7 cm from it).
+TEST_F(GridPageTest, GnomonicMeridiansRunOutAcrossTheEquator) {
+  openplot();
+  projection(17, 0, 0, 90);
+  draw({-30, 60, 0, 90, 30, 30, 4, 1, 2, 1, 0}, 2.5f, 5, 16, 16, {-8, -8, 8, 8});
+  std::vector<std::pair<int, int>> out, across;
+  run([&] {
+    for (float lon : {0.0f, 30.0f, 60.0f, 90.0f}) {
+      for (float r : {5.0f, 7.0f}) {
+        const float s = std::sin(rad(lon)), c = std::cos(rad(lon));
+        float x[2] = {r * s, -r * s}, y[2] = {-r * c, r * c};
+        us2de(x, y, x, y, 2);
+        out.emplace_back(static_cast<int>(x[0]), static_cast<int>(y[0]));
+        across.emplace_back(static_cast<int>(x[1]), static_cast<int>(y[1]));
+      }
+    }
+  });
+  closeplot();
+  for (auto [x, y] : out) EXPECT_GT(inked(x - 1, y - 1, x + 1, y + 1), 0) << x << ", " << y;
+  for (auto [x, y] : across) EXPECT_EQ(inked(x - 3, y - 3, x + 3, y + 3), 0) << x << ", " << y;
+}

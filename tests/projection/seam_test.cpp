@@ -1,6 +1,6 @@
 // The cut of each projection: a table of segments, then every projection's
 // parallels walked around the globe, the cut found exactly where the
-// projected line jumps.
+// projected line jumps. Segments against the horizon of the gnomonic maps.
 #include "projection/seam.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "horizonarc.hpp"
 #include "projfixture.hpp"
 
 namespace {
@@ -136,6 +137,69 @@ TEST_F(SeamTest, TheCutIsWhereTheProjectedLineJumps) {
         }
       }
     }
+  }
+}
+
+// Segments against the horizon of the gnomonic maps, entered from either
+// end. One across it goes from its end before the horizon to 1e20 map
+// units beyond that end's image, along the line through it and the image
+// of the point of its great circle a hundredth of a degree before the
+// horizon (to 1e-5 radians); one with no end before the horizon, or with
+// both on it, is not drawn; one ending on it is drawn whole, out to the
+// kernel's image of that end. Other maps draw every segment whole.
+TEST_F(SeamTest, SegmentsAgainstTheGnomonicHorizon) {
+  struct Case {
+    int ip;
+    float clong, clat;             // the oblique centre, degrees
+    float lon1, lat1, lon2, lat2;  // degrees
+    legway way;
+  };
+  const Case cases[] = {
+      // The polar map: a meridian, a slanted line, a long one
+      // whose short arc passes near the pole.
+      {17, 0, 45, 45, 2, 45, -2, legway::fromfirst},
+      {17, 0, 45, 10, 20, 70, -5, legway::fromfirst},
+      {17, 0, 45, -100, 0.5f, 75, -0.2f, legway::fromfirst},
+      {17, 0, 45, 10, 20, 30, 40, legway::whole},
+      // On the equator: whole from a point before it, nothing along it or
+      // on beyond it. Antipodes have no short arc, nor have floats within
+      // a few thousandths of a degree of them; a degree off, it is told.
+      {17, 0, 45, 45, 2, 45, 0, legway::whole},
+      {17, 0, 45, 45, 0, 60, 0, legway::none},
+      {17, 0, 45, 45, 0, 45, -2, legway::none},
+      {17, 0, 45, 45, -2, 60, -10, legway::none},
+      {17, 0, 45, 10, 30, -170, -30, legway::none},
+      {17, 0, 45, 10, 30, -169.997f, -30, legway::none},
+      {17, 0, 45, 10, 30, -171, -29, legway::fromfirst},
+      // The oblique map about 10 E, 40 N, its origin elsewhere.
+      {18, 10, 40, 60, 40, 150, 40, legway::fromfirst},
+      {18, 10, 40, 70, 10, 120, 10, legway::fromfirst},
+      {18, 10, 40, 60, 40, 80, 30, legway::whole},
+      {18, 10, 40, 130, 0, 150, -20, legway::none},
+      // No horizon.
+      {7, 0, 45, 45, 2, 45, -2, legway::whole},
+      {8, 10, 40, 60, 40, 150, 40, legway::whole},
+      {15, 0, 45, 45, 2, 45, -2, legway::whole},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("projection " + std::to_string(c.ip) + ": " + std::to_string(c.lon1) + ", " +
+                 std::to_string(c.lat1) + " to " + std::to_string(c.lon2) + ", " + std::to_string(c.lat2));
+    oblique(c.clong, c.clat);
+    use(c.ip);
+    const horizonleg there = acrosshorizon(rad(c.lon1), rad(c.lat1), rad(c.lon2), rad(c.lat2));
+    const horizonleg back = acrosshorizon(rad(c.lon2), rad(c.lat2), rad(c.lon1), rad(c.lat1));
+    EXPECT_EQ(there.way, c.way);
+    const legway mirror = c.way == legway::fromfirst ? legway::fromsecond : c.way;
+    EXPECT_EQ(back.way, mirror);
+    if (c.way != legway::fromfirst) continue;
+    EXPECT_EQ(back.dx, there.dx);
+    EXPECT_EQ(back.dy, there.dy);
+    EXPECT_NEAR(std::hypot(there.dx, there.dy), 1e20, 1e14);
+    const horizonarc::point centre{c.ip == 17 ? 0 : c.clong, c.ip == 17 ? 90 : c.clat};
+    const horizonarc::point near = horizonarc::nearhorizon({c.lon1, c.lat1}, {c.lon2, c.lat2}, centre, 0.01);
+    const auto [x1, y1] = projected(c.lon1, c.lat1);
+    const auto [xn, yn] = projected(static_cast<float>(near[0]), static_cast<float>(near[1]));
+    EXPECT_NEAR(std::atan2(there.dy, there.dx), std::atan2(yn - y1, xn - x1), 1e-5);
   }
 }
 
