@@ -245,10 +245,12 @@ TEST_F(DeviceTest, SettingsFilesUnderPermissionsOfAnUnprivilegedUser) {
         run([] { intplinit("seis.ps", 2); });
       }
       const std::string out = output();
-      const std::size_t cut = out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n");
+      // The reason said on the line after the refusal.
+      const std::string refused = " COULD NOT WRITE cgdev1_ini_u.txt\n ";
+      const std::size_t cut = out.find(refused), why = cut + refused.size();
       said << c.what << ": " << (out.find(" cgdev1_ini_u.txt updated or created\n") != std::string::npos)
            << (cut != std::string::npos) << units::lostdata();
-      if (cut != std::string::npos) said << " " << out.substr(cut + 35, out.find('\n', cut + 35) - cut - 35);
+      if (cut != std::string::npos) said << " " << out.substr(why, out.find('\n', why) - why);
       said << " |" << read_file("cgdev1_ini_u.txt") << "|";
       for (const auto& f : fs::directory_iterator(workdir())) said << " " << f.path().filename().string();
       said << "\n";

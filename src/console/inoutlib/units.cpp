@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace units {
 namespace {
@@ -169,8 +169,7 @@ bool FileChannel::cutback(long long bytes) {
 }
 
 bool FileChannel::ison(dev_t dev, ino_t ino) {
-  struct stat st {};
-  return f_ && ::fstat(::fileno(f_), &st) == 0 && st.st_dev == dev && st.st_ino == ino;
+  return f_ && identity_ == std::make_pair(dev, ino);
 }
 
 namespace {
@@ -330,9 +329,10 @@ int createbeside(const std::string& path, std::string& temp) {
   return fd;
 }
 
-bool inuse(const std::string& path, std::string& why, int except) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return false;
+namespace {
+
+// Whether the file is open on a unit other than `except`, the reason in `why`.
+bool openon(const struct stat& st, std::string& why, int except) {
   for (auto& [u, e] : table())
     if (u != except && e.ch->ison(st.st_dev, st.st_ino)) {
       why = "Name in use: the file is open on unit " + std::to_string(u);
@@ -341,10 +341,17 @@ bool inuse(const std::string& path, std::string& why, int except) {
   return false;
 }
 
+}  // namespace
+
+bool inuse(const std::string& path, std::string& why, int except) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && openon(st, why, except);
+}
+
 bool usedbyrun(const std::string& path, std::string& why) {
-  if (inuse(path, why)) return true;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
+  if (openon(st, why, 0)) return true;
   for (const auto& [dev, ino] : seen())
     if (dev == st.st_dev && ino == st.st_ino) {
       why = "Name in use: the file was opened earlier in this run";
