@@ -529,13 +529,15 @@ TEST_F(Tolvek, APageIsNeverWrittenOverAFileTheRunOpened) {
     std::string keys;
     std::function<void(const std::string&)> check;
   } cases[] = {
-      {"the Si-Sh file", "\n1000\n1001\nmechanisms.hash\n7\ny\n2001\npg-001.png\n1000\n\n\n99\n99\n99\n9999\n\n",
+      {"the Si-Sh file",
+       "\n1000\n1001\nmechanisms.hash\n7\ny\n2001\npg-001.png\n1000\n\n\n99\n99\n99\n9999\n\n",
        [](const std::string& kept) {
          const auto sish = sishcheck::lines(kept);
          ASSERT_EQ(sish.size(), 6u);
          EXPECT_EQ(sish[0], sishheader());
        }},
-      {"a catalogue", "\n1000\n1001\nmechanisms.hash\n1200\n1001\npg-001.png\ny\n99\n3000\n1000\n\n\n99\n9999\n\n",
+      {"a catalogue",
+       "\n1000\n1001\nmechanisms.hash\n1200\n1001\npg-001.png\ny\n99\n3000\n1000\n\n\n99\n9999\n\n",
        [](const std::string& kept) { EXPECT_EQ(kept, read_file("mechanisms.hash")); }},
   };
   for (const auto& c : cases) {
@@ -549,8 +551,10 @@ TEST_F(Tolvek, APageIsNeverWrittenOverAFileTheRunOpened) {
       run([&] { status = tolvekrun(); });
     }
     EXPECT_EQ(status, 3);
-    EXPECT_EQ(count(output(), " PAGE NOT WRITTEN TO pg-001.png: Name in use: the file was opened earlier in this run\n"),
-              1)
+    EXPECT_EQ(
+        count(output(),
+              " PAGE NOT WRITTEN TO pg-001.png: Name in use: the file was opened earlier in this run\n"),
+        1)
         << output();
     c.check(read_file(workdir() / "pg-001.png"));
     EXPECT_FALSE(fs::exists(workdir() / "pg-002.png"));
@@ -745,9 +749,9 @@ TEST_F(Tolvek, APageThatCannotBeWrittenEndsTheRunWithStatusThree) {
       }
       EXPECT_EQ(status, 3);
       const std::string out = output();
-      EXPECT_NE(out.find(" PAGE NOT WRITTEN TO " + (workdir() / "pg-001.png").string() +
-                         ": File too large\n"),
-                std::string::npos);
+      EXPECT_NE(
+          out.find(" PAGE NOT WRITTEN TO " + (workdir() / "pg-001.png").string() + ": File too large\n"),
+          std::string::npos);
       for (const auto& f : fs::directory_iterator(workdir()))
         EXPECT_EQ(f.path().filename().string().find("pg-"), std::string::npos) << f.path();
     }

@@ -298,8 +298,8 @@ TEST_F(CanvasTest, APageNotWrittenRemovesOnlyAnEarlierPage) {
     const char* what;
     std::function<void()> plant;
     const char* why;
-    std::string said2;     // the line said after the reason
-    const char* stays;     // what the file under the name holds after, nullptr when gone or no file
+    std::string said2;  // the line said after the reason
+    const char* stays;  // what the file under the name holds after, nullptr when gone or no file
   } cases[] = {
       {"an empty folder", [] { fs::create_directory("pg-001.png"); }, "File too large", "", nullptr},
       {"a link",
@@ -358,8 +358,8 @@ TEST_F(CanvasTest, APageNotWrittenRemovesOnlyAnEarlierPage) {
       ASSERT_TRUE(full.ok());
       EXPECT_EQ(canvas::dump(*c), "");
     }
-    EXPECT_EQ(fs::symlink_status(page).type(), k.stays || was == fs::file_type::directory ? was
-                                                                                         : fs::file_type::not_found);
+    EXPECT_EQ(fs::symlink_status(page).type(),
+              k.stays || was == fs::file_type::directory ? was : fs::file_type::not_found);
     if (was == fs::file_type::symlink) {
       std::error_code ec;
       EXPECT_EQ(fs::read_symlink(page, ec), "notes.txt");
@@ -422,7 +422,8 @@ TEST_F(CanvasTest, APageNotWrittenSaysWhy) {
     // No part of a page left beside it: only the names planted, empty.
     for (const auto& f : fs::directory_iterator(workdir())) {
       if (f.path().filename().string().front() == '.') {
-        EXPECT_TRUE(k.what == std::string("every hidden name taken") && fs::file_size(f.path()) == 0) << f.path();
+        EXPECT_TRUE(k.what == std::string("every hidden name taken") && fs::file_size(f.path()) == 0)
+            << f.path();
       }
     }
   }
@@ -440,8 +441,8 @@ TEST_F(CanvasTest, APageRefusedInAFolderThatTakesNoFileSaysAnOlderPageStays) {
     canvas::resetnotices();
     setenv("TOLVEK_PAGE_DUMP", "ro/pg", 1);
     const std::string name = canvas::dump(*c);
-    const std::string said = name + "|" + output() + "|" + read_file("ro/pg-001.png") + "|" +
-                             std::to_string(units::lostdata());
+    const std::string said =
+        name + "|" + output() + "|" + read_file("ro/pg-001.png") + "|" + std::to_string(units::lostdata());
     fs::permissions("ro", fs::perms::owner_all);
     return said;
   });

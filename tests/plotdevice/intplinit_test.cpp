@@ -110,7 +110,8 @@ TEST_F(DeviceTest, SettingsRewrittenOnAFullDiskLeaveTheFormerFile) {
     const std::string out = output();
     EXPECT_EQ(out.find("updated or created"), std::string::npos) << out;
     EXPECT_NE(
-        out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n File too large\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
+        out.find(
+            " COULD NOT WRITE cgdev1_ini_u.txt\n File too large\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
         std::string::npos)
         << out;
     EXPECT_EQ(read_file(ini), c.former);
@@ -206,7 +207,8 @@ TEST_F(DeviceTest, ALinkToASettingsFileNotYetThereLeadsToTheFileCreated) {
     } else {
       EXPECT_FALSE(fs::exists("settings-real.txt"));
       EXPECT_EQ(out.find("updated or created"), std::string::npos) << out;
-      EXPECT_NE(out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n " + c.why + "\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
+      EXPECT_NE(out.find(" COULD NOT WRITE cgdev1_ini_u.txt\n " + c.why +
+                         "\n ===> SETTINGS KEPT FOR THIS RUN ONLY\n"),
                 std::string::npos)
           << out;
       EXPECT_TRUE(units::lostdata());

@@ -1141,8 +1141,7 @@ std::string writepage(Context& c, const std::string& name) {
   } else {
     errno = 0;
     const cairo_status_t st = cairo_surface_write_to_png_stream(c.surface(), pngwrite, &out);
-    if (st != CAIRO_STATUS_SUCCESS)
-      why = out.err ? std::strerror(out.err) : cairo_status_to_string(st);
+    if (st != CAIRO_STATUS_SUCCESS) why = out.err ? std::strerror(out.err) : cairo_status_to_string(st);
     if (std::fclose(out.f) != 0 && why.empty()) why = std::strerror(errno);
     if (why.empty() && std::rename(part.c_str(), name.c_str()) != 0) why = std::strerror(errno);
   }

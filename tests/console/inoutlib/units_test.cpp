@@ -390,7 +390,8 @@ TEST_F(UnitsTest, AFileInAFolderThatTakesNoNewFileIsRewrittenItself) {
         {"shorter", former, "short", RLIM_INFINITY, true},
         {"longer", former, "a content longer than the former one", RLIM_INFINITY, true},
         {"refused", former, "a content longer than the former one", 24, true},
-        {"refused within", "a former content of 30 bytes.\n", "a content longer than the former one", 24, true},
+        {"refused within", "a former content of 30 bytes.\n", "a content longer than the former one", 24,
+         true},
         {"unclosed", former, "a content longer than the former one", RLIM_INFINITY, false},
     };
     for (const auto& c : cases) {
